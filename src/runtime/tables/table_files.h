@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "runtime/tables/structure.h"
+
+// Making and removing table files. Those that make one overwrite what is at `path`, leave nothing
+// there when they fail, and throw Error.
+namespace runtime {
+
+class Table;
+
+void CreateTable(const std::string& path, const std::vector<Field>& fields,
+                 TableFormat format = TableFormat::kCurrent);
+
+// An empty table with the fields and the tags of `source`.
+void CopyStructure(Table& source, const std::string& path);
+
+// Every record of `source` with its deleted mark, and its tags, in the older format. That has no
+// binary types and no nulls: such numbers become decimal ones, datetimes dates and nulls blanks.
+void CopyToOlderFormat(Table& source, const std::string& path);
+
+// Where the memo file and the structural index of the table at `path` belong.
+std::string MemoPathOf(const std::string& path);
+std::string IndexPathOf(const std::string& path);
+
+// Deletes the table with its memo file and index, as far as they exist and can be deleted.
+void RemoveTableFiles(const std::string& path);
+
+}  // namespace runtime
