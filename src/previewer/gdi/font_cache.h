@@ -1,0 +1,7 @@
+#pragma once
+
+namespace previewer {
+
+class GdiFont;
+
+}  // namespace previewer
