@@ -11,4 +11,8 @@ inline std::string LastErrorText;
 // A notice about a missing or broken printer has been shown; no second one is.
 inline bool NoPrinterWarned = false;
 
+// Draw the box-drawing characters of code page 437 as pen strokes, and use Courier New where a
+// document asks for the line-drawing face.
+inline bool BoxCharsAsLines = true;
+
 }  // namespace engine
