@@ -24,7 +24,7 @@ struct UseOptions {
 // A set of numbered work areas, one of which is selected. Towards another data environment it
 // behaves like another user: files are opened anew and locks hold against it.
 //
-// Aliases are case-blind and matched whole. Failures throw Error.
+// Aliases are case-blind and matched whole. Failures throw Error or base::FileError.
 class DataEnvironment {
  public:
   static constexpr int kAreaCount = 225;
@@ -51,7 +51,8 @@ class DataEnvironment {
   // Each of these closes what the area held, opens the table on its first record, and leaves the
   // selection alone. A second opening has the access of the first.
   WorkArea& Use(std::string_view name, const UseOptions& options = {});
-  // A new empty table in the lowest free area, whose files go when it is closed.
+  // A new empty table in the lowest free area, whose files go when it is closed. A table
+  // that had the alias is closed first.
   WorkArea& CreateTemporary(std::string_view alias, const std::vector<Field>& fields);
 
   void Close(int area);  // An empty area stays as it is.
@@ -59,6 +60,7 @@ class DataEnvironment {
 
  private:
   WorkArea& Place(std::shared_ptr<Table> table, std::string_view alias, int area);
+  int Resolve(int area) const;
   std::shared_ptr<Table> OpenTable(const std::string& path, const UseOptions& options) const;
 
   const Settings& settings_;

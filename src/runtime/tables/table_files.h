@@ -1,18 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "runtime/tables/structure.h"
 
 // Making and removing table files. Those that make one overwrite what is at `path`, leave nothing
-// there when they fail, and throw Error.
+// there when they fail, and throw Error or base::FileError.
 namespace runtime {
 
 class Table;
+struct Layout;
 
 void CreateTable(const std::string& path, const std::vector<Field>& fields,
                  TableFormat format = TableFormat::kCurrent);
+// The same, and it stays open for exclusive use.
+std::unique_ptr<Table> CreateAndOpenTable(const std::string& path, const Layout& layout);
 
 // An empty table with the fields and the tags of `source`.
 void CopyStructure(Table& source, const std::string& path);

@@ -20,7 +20,7 @@ struct Settings;
 // Work areas are made and owned by a DataEnvironment; closing one releases its locks.
 //
 // Moves follow the order and pass over deleted records while the settings hide them. Changes are
-// written at once, with every tag kept up. Each failure throws Error and leaves the files as they
+// written at once, with every tag kept up. Each failure throws Error or base::FileError and leaves the files as they
 // were. Names of fields and tags are case-blind.
 class WorkArea {
  public:
@@ -89,6 +89,7 @@ class WorkArea {
 
  private:
   const Row& CurrentRow() const;
+  void Hold(std::optional<Row> row) const;
   void MoveTo(std::optional<Row> row);
   void Step(bool forward);
 
