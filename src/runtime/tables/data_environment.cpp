@@ -73,7 +73,8 @@ std::optional<std::string> DataEnvironment::FindTableFile(std::string_view name)
 WorkArea& DataEnvironment::Use(std::string_view name, const UseOptions& options) {
   const int area = Resolve(options.area.value_or(selected_));
   const std::optional<std::string> path = FindTableFile(name);
-  if (!path) throw Error(ErrorCode::kFileNotFound, "Table " + std::string(name) + " does not exist.");
+  if (!path)
+    throw Error(ErrorCode::kFileNotFound, "Table " + std::string(name) + " does not exist.");
   std::string alias = options.alias.empty() ? AliasFromFileName(*path) : options.alias;
   const WorkArea* namesake = Find(alias);
   if (namesake && namesake->number() != area) {

@@ -43,7 +43,8 @@ std::string DecimalBytes(const Field& field, double number) {
 
 std::string DateBytes(const Field& field, Date date) {
   if (date.empty()) return BlankBytes(field);
-  return base::PadLeft(std::to_string(date.year() * 10000 + date.month() * 100 + date.day()), 8, '0');
+  return base::PadLeft(std::to_string(date.year() * 10000 + date.month() * 100 + date.day()), 8,
+                       '0');
 }
 
 Date DecodeDate(std::string_view bytes) {
@@ -111,7 +112,8 @@ std::string EncodeValue(const Field& field, const Value& value) {
       return WholeNumberBytes<std::int64_t>(field, std::round(value.number() * kCurrencyScale));
     case FieldType::kDateTime:
       return Bytes<std::int32_t>(value.datetime().date().julian_day()) +
-             Bytes<std::int32_t>(value.datetime().seconds_after_midnight() * kMillisecondsPerSecond);
+             Bytes<std::int32_t>(value.datetime().seconds_after_midnight() *
+                                 kMillisecondsPerSecond);
     default:
       return base::PadRight(std::string_view(value.text()).substr(0, width), width);
   }

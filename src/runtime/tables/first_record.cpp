@@ -29,7 +29,8 @@ std::string ContentWith(RecordStore& records, std::size_t field, std::string_vie
   records.Set(row, field, text);
   const TableFile& file = *records.Files().front();
   std::string content = file.Read(0, static_cast<std::size_t>(file.Size()));
-  return content.replace(static_cast<std::size_t>(records.OffsetOf(1)), row.bytes.size(), row.bytes);
+  return content.replace(static_cast<std::size_t>(records.OffsetOf(1)), row.bytes.size(),
+                         row.bytes);
 }
 
 }  // namespace

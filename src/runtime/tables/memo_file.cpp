@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/bytes.h"
+#include "base/scope_guard.h"
 #include "runtime/tables/table_errors.h"
 
 namespace runtime {
@@ -27,13 +28,19 @@ MemoFile MemoFile::Create(const std::string& path) {
   base::StoreBigEndian<std::uint32_t>(header, 0, kFileHeaderSize / kNewBlockSize);
   base::StoreBigEndian<std::uint16_t>(header, kBlockSizeAt, kNewBlockSize);
   TableFile file = TableFile::Create(path);
+  base::ScopeExit remove_file([&] {
+    file.Close();
+    base::TryRemove(path);
+  });
   file.Write(0, header);
+  remove_file.Dismiss();
   return MemoFile(std::move(file));
 }
 
 MemoFile::MemoFile(TableFile file)
     : file_(std::move(file)),
-      block_size_(base::LoadBigEndian<std::uint16_t>(file_.Read(0, kFileHeaderSize), kBlockSizeAt)) {
+      block_size_(
+          base::LoadBigEndian<std::uint16_t>(file_.Read(0, kFileHeaderSize), kBlockSizeAt)) {
   if (block_size_ == 0) file_.ThrowDamaged();
 }
 
@@ -60,7 +67,8 @@ std::uint32_t MemoFile::Write(std::string_view text, std::uint32_t old_block) {
 
 std::uint32_t MemoFile::LengthAt(std::uint32_t block) const {
   const std::uint64_t offset = block * block_size_;
-  const auto length = base::LoadBigEndian<std::uint32_t>(file_.Read(offset, kMemoHeaderSize), kLengthAt);
+  const auto length =
+      base::LoadBigEndian<std::uint32_t>(file_.Read(offset, kMemoHeaderSize), kLengthAt);
   if (offset < kFileHeaderSize || offset + kMemoHeaderSize + length > file_.Size()) {
     file_.ThrowDamaged();
   }

@@ -16,7 +16,8 @@ namespace runtime {
 // A table's records and memos, without its index and without a thought of other users.
 class RecordStore {
  public:
-  // `file` must outlive the store. The first reads its header, the second empties it and writes one.
+  // `file` must outlive the store. The first reads its header, the second empties it and writes
+  // one.
   RecordStore(TableFile& file, TableAccess access);
   RecordStore(TableFile& file, Layout layout);
 

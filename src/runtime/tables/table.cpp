@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/ascii.h"
+#include "base/scope_guard.h"
 #include "runtime/tables/table_errors.h"
 #include "runtime/tables/table_files.h"
 
@@ -15,7 +16,8 @@ Table::Table(const std::string& path, TableAccess access)
   const Latch latch(locks_);
   records_ = std::make_unique<RecordStore>(file_, access);
   if (layout().has_index) {
-    index_ = std::make_unique<StructuralIndex>(TableFile::Open(IndexPathOf(path), access), *records_);
+    index_ =
+        std::make_unique<StructuralIndex>(TableFile::Open(IndexPathOf(path), access), *records_);
   }
 }
 
@@ -26,10 +28,17 @@ Table::Table(TableFile file, const Layout& layout)
 
 Table::~Table() {
   if (!temporary_) return;
+  const std::vector<std::string> paths = FilePaths();
   index_.reset();
   records_.reset();
-  const std::string closed = TableFile(std::move(file_)).path();
-  RemoveTableFiles(closed);
+  file_.Close();
+  for (const std::string& path : paths) base::TryRemove(path);
+}
+
+std::vector<std::string> Table::FilePaths() {
+  std::vector<std::string> paths;
+  for (const TableFile* file : Files()) paths.push_back(file->path());
+  return paths;
 }
 
 RecordNumber Table::Count() {
@@ -79,16 +88,15 @@ void Table::CreateTag(TagDefinition tag) {
     return;
   }
   TableFile file = TableFile::Create(IndexPathOf(path()));
-  try {
-    TableFile owned = std::move(file);
-    WriteEmptyIndex(owned);
-    auto index = std::make_unique<StructuralIndex>(std::move(owned), *records_);
-    index->CreateTag(tag);
-    index_ = std::move(index);
-  } catch (...) {
+  base::ScopeExit remove_file([&] {
+    file.Close();
     base::TryRemove(IndexPathOf(path()));
-    throw;
-  }
+  });
+  WriteEmptyIndex(file);
+  auto index = std::make_unique<StructuralIndex>(std::move(file), *records_);
+  index->CreateTag(tag);
+  index_ = std::move(index);
+  remove_file.Dismiss();
 }
 
 void Table::Recreate(const Layout& layout) {

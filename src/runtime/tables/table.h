@@ -26,6 +26,7 @@ class Table {
   ~Table();
 
   const std::string& path() const { return file_.path(); }
+  std::vector<std::string> FilePaths();  // That, then the memo file and index that it has.
   bool IsExclusive() const { return access_ == TableAccess::kExclusive; }
   const Layout& layout() const { return records_->layout(); }
   TableLocks& locks() { return locks_; }

@@ -29,6 +29,8 @@ class TableFile {
   std::string Read(std::uint64_t offset, std::size_t count) const;
   void Write(std::uint64_t offset, std::string_view bytes);
 
+  void Close() { file_.reset(); }
+
   [[noreturn]] void ThrowDamaged() const;
   // Other programs keep offsets into record and index files in 31 bits.
   void RequireWithinLimit(std::uint64_t size) const;

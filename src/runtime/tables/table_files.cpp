@@ -6,6 +6,7 @@
 
 #include "base/ascii.h"
 #include "base/path.h"
+#include "base/scope_guard.h"
 #include "runtime/tables/table.h"
 
 namespace runtime {
@@ -22,14 +23,13 @@ std::string CompanionOf(const std::string& path, std::string_view extension) {
 std::unique_ptr<Table> Build(const std::string& path, const Layout& layout,
                              const std::function<void(Table&)>& fill) {
   TableFile file = TableFile::Create(path);
-  try {
-    auto table = std::make_unique<Table>(std::move(file), layout);
-    fill(*table);
-    return table;
-  } catch (...) {
-    RemoveTableFiles(path);
-    throw;
-  }
+  base::ScopeExit remove_file([&] { base::TryRemove(path); });
+  auto table = std::make_unique<Table>(std::move(file), layout);
+  remove_file.Dismiss();
+  base::ScopeExit remove_table([&] { table->MakeTemporary(); });
+  fill(*table);
+  remove_table.Dismiss();
+  return table;
 }
 
 void CopyTags(const Table& source, Table& copy) {
@@ -91,9 +91,5 @@ void CopyToOlderFormat(Table& source, const std::string& path) {
 
 std::string MemoPathOf(const std::string& path) { return CompanionOf(path, ".FPT"); }
 std::string IndexPathOf(const std::string& path) { return CompanionOf(path, ".CDX"); }
-
-void RemoveTableFiles(const std::string& path) {
-  for (const std::string& file : {path, MemoPathOf(path), IndexPathOf(path)}) base::TryRemove(file);
-}
 
 }  // namespace runtime

@@ -6,7 +6,7 @@
 
 #include "runtime/tables/structure.h"
 
-// Making and removing table files. Those that make one overwrite what is at `path`, leave nothing
+// Making table files. These overwrite what is at `path`, leave nothing
 // there when they fail, and throw Error or base::FileError.
 namespace runtime {
 
@@ -28,8 +28,5 @@ void CopyToOlderFormat(Table& source, const std::string& path);
 // Where the memo file and the structural index of the table at `path` belong.
 std::string MemoPathOf(const std::string& path);
 std::string IndexPathOf(const std::string& path);
-
-// Deletes the table with its memo file and index, as far as they exist and can be deleted.
-void RemoveTableFiles(const std::string& path);
 
 }  // namespace runtime

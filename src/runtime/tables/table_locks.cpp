@@ -28,7 +28,8 @@ TableLocks::Latch::Latch(TableLocks& locks) : locks_(locks) {
 }
 
 TableLocks::Latch::~Latch() {
-  if (--locks_.latch_depth_ == 0 && locks_.shared_) locks_.file_.system_file().Unlock(kLatchByte, 1);
+  if (--locks_.latch_depth_ == 0 && locks_.shared_)
+    locks_.file_.system_file().Unlock(kLatchByte, 1);
 }
 
 bool TableLocks::TryLockRecord(RecordNumber record) {

@@ -126,7 +126,8 @@ void WorkArea::Append(const FieldValues& values) {
 bool WorkArea::LockRecord() {
   if (Eof()) return false;
   const auto lock = [&] { return table_->locks().TryLockRecord(row_.number); };
-  if (!locked_records_.contains(row_.number) && !RetryLock(settings_.lock_retry, lock)) return false;
+  if (!locked_records_.contains(row_.number) && !RetryLock(settings_.lock_retry, lock))
+    return false;
   locked_records_.insert(row_.number);
   Hold(table_->Read(row_.number));
   return true;

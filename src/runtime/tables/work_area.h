@@ -20,8 +20,8 @@ struct Settings;
 // Work areas are made and owned by a DataEnvironment; closing one releases its locks.
 //
 // Moves follow the order and pass over deleted records while the settings hide them. Changes are
-// written at once, with every tag kept up. Each failure throws Error or base::FileError and leaves the files as they
-// were. Names of fields and tags are case-blind.
+// written at once, with every tag kept up. Each failure throws Error or base::FileError and leaves
+// the files as they were. Names of fields and tags are case-blind.
 class WorkArea {
  public:
   WorkArea(std::shared_ptr<Table> table, std::string_view alias, int number,

@@ -33,16 +33,19 @@ std::string EncodeHeader(const TagDefinition& tag, std::size_t key_length, unsig
   if (expressions.size() > kHeaderSize - kExpressionsAt) {
     throw InvalidTag(tag.name, "its expressions are too long");
   }
-  options |= kCompact | kCompound | (tag.unique ? kUnique : 0) | (tag.filter.empty() ? 0 : kFiltered);
+  options |=
+      kCompact | kCompound | (tag.unique ? kUnique : 0) | (tag.filter.empty() ? 0 : kFiltered);
   const auto key_size = static_cast<std::uint16_t>(tag.key.size() + 1);
 
   std::string bytes(kHeaderSize, '\0');
-  base::StoreLittleEndian<std::uint16_t>(bytes, kKeyLengthAt, static_cast<std::uint16_t>(key_length));
+  base::StoreLittleEndian<std::uint16_t>(bytes, kKeyLengthAt,
+                                         static_cast<std::uint16_t>(key_length));
   bytes[kOptionsAt] = static_cast<char>(options);
   bytes[kSignatureAt] = 1;
   bytes[kDescendingAt] = tag.descending ? 1 : 0;
   base::StoreLittleEndian<std::uint16_t>(bytes, kFilterStartAt, key_size);
-  base::StoreLittleEndian<std::uint16_t>(bytes, kFilterSizeAt, static_cast<std::uint16_t>(tag.filter.size() + 1));
+  base::StoreLittleEndian<std::uint16_t>(bytes, kFilterSizeAt,
+                                         static_cast<std::uint16_t>(tag.filter.size() + 1));
   base::StoreLittleEndian<std::uint16_t>(bytes, kKeySizeAt, key_size);
   bytes.replace(kExpressionsAt, expressions.size(), expressions);
   return bytes;

@@ -137,8 +137,10 @@ void EncodeLeaf(const IndexPage& page, KeyShape shape, std::string& bytes) {
     bytes.replace(keys_at, key.rest.size(), key.rest);
   }
 
-  base::StoreLittleEndian<std::uint16_t>(bytes, kFreeSpaceAt, static_cast<std::uint16_t>(keys_at - slots_end));
-  base::StoreLittleEndian<std::uint32_t>(bytes, kMasksAt, static_cast<std::uint32_t>(Mask(format.record_bits)));
+  base::StoreLittleEndian<std::uint16_t>(bytes, kFreeSpaceAt,
+                                         static_cast<std::uint16_t>(keys_at - slots_end));
+  base::StoreLittleEndian<std::uint32_t>(bytes, kMasksAt,
+                                         static_cast<std::uint32_t>(Mask(format.record_bits)));
   bytes[kMasksAt + 4] = static_cast<char>(Mask(format.shared_bits));
   bytes[kMasksAt + 5] = static_cast<char>(Mask(format.filler_bits));
   std::size_t at = kSlotFormatAt;
@@ -185,7 +187,8 @@ std::size_t EntriesThatFit(std::span<const IndexEntry> entries, bool leaf, KeySh
 std::string EncodePage(const IndexPage& page, KeyShape shape) {
   std::string bytes(kIndexPageSize, '\0');
   bytes[0] = static_cast<char>((page.root ? kRootBit : 0) | (page.leaf ? kLeafBit : 0));
-  base::StoreLittleEndian<std::uint16_t>(bytes, kCountAt, static_cast<std::uint16_t>(page.entries.size()));
+  base::StoreLittleEndian<std::uint16_t>(bytes, kCountAt,
+                                         static_cast<std::uint16_t>(page.entries.size()));
   base::StoreLittleEndian<std::uint32_t>(bytes, kLeftLinkAt, page.left);
   base::StoreLittleEndian<std::uint32_t>(bytes, kRightLinkAt, page.right);
   if (page.leaf) {

@@ -55,7 +55,8 @@ Row StructuralIndex::RowOf(std::size_t tag, const IndexEntry& entry) {
 
 StructuralIndex::Entries StructuralIndex::EntriesOf(const Row& row) {
   Entries entries;
-  for (std::size_t tag = 0; tag < tags_.size(); ++tag) entries.push_back(EntryOf(Compiled(tag), row));
+  for (std::size_t tag = 0; tag < tags_.size(); ++tag)
+    entries.push_back(EntryOf(Compiled(tag), row));
   return entries;
 }
 
