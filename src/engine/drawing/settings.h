@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -71,8 +72,10 @@ struct FontStyle {
   bool operator==(const FontStyle&) const = default;
 };
 
+inline constexpr std::string_view kDefaultFace = "MS Sans Serif";
+
 struct FontSettings {
-  std::string name = "MS Sans Serif";
+  std::string name = std::string(kDefaultFace);
   int size = 8;  // Points.
   FontStyle style = {};
   Color color = kBlack;

@@ -45,6 +45,9 @@ class tPDFCanvasWrapper final : public TRenderingCanvas {
   void SetFontAngle(double) override {}
 
  private:
+  void ApplyPen();
+  void ApplyBrush();
+
   PdfTextMeasurer measurer_;
   DevicePoint pen_position_;
 };

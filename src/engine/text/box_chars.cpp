@@ -1,0 +1,25 @@
+#include "engine/text/box_chars.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool HasBoxDrawingChars(std::string_view text) {
+  return std::any_of(text.begin(), text.end(), [](char c) { return IsBoxDrawingChar(c); });
+}
+
+std::string BoxCharsToLineFields(std::string_view text) {
+  std::string converted;
+  for (const char c : text) {
+    if (IsBoxDrawingChar(c)) {
+      converted += R"({FIELD CODE="LINE" CHAR="#)";
+      converted += std::to_string(static_cast<unsigned char>(c));
+      converted += R"("})";
+    } else {
+      converted += c;
+    }
+  }
+  return converted;
+}
+
+}  // namespace engine
