@@ -61,8 +61,8 @@ class Printer {
   virtual void Abort() = 0;
   virtual bool Printing() const = 0;
 
-  // A target that draws into whichever job is open, and only measures between jobs. It must not
-  // outlive the printer. Making one never throws.
+  // A target that draws into whichever job is open. It must not outlive the printer. Making one
+  // never throws.
   virtual std::unique_ptr<TRenderingCanvas> MakeCanvas() = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 
 #include "engine/pictures/picture.h"
@@ -16,9 +18,6 @@ class OutOfResources : public std::runtime_error {
 class MemoryBitmap {
  public:
   MemoryBitmap();
-  MemoryBitmap(const MemoryBitmap&) = delete;
-  MemoryBitmap& operator=(const MemoryBitmap&) = delete;
-  ~MemoryBitmap();
 
   // A new size makes it all white. Throws OutOfResources, and stays as it was, when the size is too
   // large.
@@ -37,7 +36,10 @@ class MemoryBitmap {
   engine::Picture ToPicture() const;
 
  private:
+  win32::UniqueBitmap bitmap_;
+  win32::UniqueDc dc_;
   GdiCanvas canvas_;
+  std::span<std::uint16_t> bits_;
   int width_ = 0;
   int height_ = 0;
 };

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/drawing/printer.h"
+#include "previewer/gdi/device_mode.h"
 #include "previewer/gdi/gdi_canvas.h"
+#include "win32/handles.h"
 #include "win32/windows_api.h"
 
 namespace previewer {
@@ -14,6 +17,12 @@ namespace previewer {
 // Failures throw engine::PrinterError; so does choosing or setting up a printer during a job.
 class SpoolerPrinter final : public engine::Printer {
  public:
+  SpoolerPrinter() = default;
+  SpoolerPrinter(const SpoolerPrinter&) = delete;
+  SpoolerPrinter& operator=(const SpoolerPrinter&) = delete;
+  // Aborts an open job.
+  ~SpoolerPrinter() override;
+
   // The names of the installed printers. Never throws.
   const std::vector<std::string>& Printers();
   // Reads the list again, keeping the current printer if it is still there. Never throws.
@@ -60,6 +69,28 @@ class SpoolerPrinter final : public engine::Printer {
   void Abort() override;
   bool Printing() const override;
   std::unique_ptr<engine::TRenderingCanvas> MakeCanvas() override;
+
+ private:
+  // Each of these three throws when it cannot be had.
+  const std::string& CurrentName();
+  DeviceMode& UserMode();
+  HDC Connect();
+
+  void Disconnect();
+  void Choose(const std::string& name);
+  void ChangeSetup(std::optional<short>& choice, int code);
+  bool Offers(DWORD field);
+  void EndCurrentPage();
+
+  std::optional<std::vector<std::string>> printers_;
+  std::string name_;
+  std::optional<DeviceMode> user_mode_;
+  PageSetup setup_;
+  std::optional<std::vector<std::string>> faces_;
+  std::optional<std::vector<std::string>> screen_faces_;
+  win32::UniqueDc dc_;
+  GdiCanvas canvas_;
+  bool printing_ = false;
 };
 
 }  // namespace previewer

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace previewer {
-
-class GdiFont;
-
-}  // namespace previewer
