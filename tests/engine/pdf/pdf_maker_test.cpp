@@ -1,0 +1,177 @@
+#include "engine/pdf/pdf_maker.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "base/ascii.h"
+#include "support/failing_file_system.h"
+#include "support/temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A 72 dpi screen on which a character is half as wide as the font is high.
+class NotingMetrics final : public TextMetrics {
+ public:
+  DeviceSize PixelsPerInch() override { return {72, 72}; }
+  FontMetrics Measure(std::string_view face, int size, FontStyle style) override {
+    asked.push_back(std::string(face) + " " + std::to_string(size) + (style.bold ? " bold" : ""));
+    FontMetrics metrics = {size};
+    metrics.widths.fill(size / 2);
+    return metrics;
+  }
+
+  std::vector<std::string> asked;
+};
+
+class PdfMakerTest : public testing::Test {
+ protected:
+  PdfMakerTest() {
+    maker_.SetFileName(folder_.Path("out.pdf"));
+    maker_.SetTitle("A (b)\\");
+    maker_.BeginDoc();
+  }
+
+  // The file, with "|" for each line's end.
+  std::string Finish() {
+    maker_.EndDoc();
+    return base::ReplaceAll(folder_.Read("out.pdf"), "\r\n", "|");
+  }
+
+  std::string FinishAndGetOperators() {
+    const std::string file = Finish();
+    const std::size_t start = file.find("stream|") + 7;
+    return file.substr(start, file.find("endstream") - start);
+  }
+
+  support::TempFolder folder_;
+  NotingMetrics metrics_;
+  tPDFMaker maker_{metrics_};
+  TRenderingCanvas& canvas_ = maker_.PDFCanvas;
+};
+
+TEST_F(PdfMakerTest, ObjectsComeInTheirFixedOrder) {
+  maker_.SetPageWidth(2549);
+  EXPECT_EQ(maker_.PageWidth(), 2545);
+  maker_.NewPage();
+  const std::string file = Finish();
+  EXPECT_THAT(file, testing::ContainsRegex("^%PDF-1.4.1 0 obj.<<./Producer .Pelloran../Author "
+                                           ".Pelloran../CreationDate .D:[0-9]{14}\\)"));
+  for (const char* piece : {
+           "/Title (A \\(b\\)\\\\)|/ModDate ()|>>|endobj|2 0 obj|<< /Length 3 0 R| >>|stream|"
+           "endstream|endobj|3 0 obj|0|endobj|4 0 obj|<< /Length 5 0 R|",
+           "|6 0 obj|<< /Type /Outlines|/Count 0|>>|endobj|7 0 obj|<< /Type /Font|/Subtype /Type1|"
+           "/Name /F1|/BaseFont /Helvetica|/Encoding /WinAnsiEncoding|>>|",
+           "/BaseFont /Symbol|>>|",
+           "/BaseFont /ZapfDingbats|>>|endobj|21 0 obj|<< /Type /Pages|/Kids [|23 0 R|24 0 R|]|"
+           "/Count 2|>>|endobj|22 0 obj|<< /ProcSet [ /PDF /Text /ImageC]|/XObject << |>>|"
+           "/Font << |/F1 7 0 R |",
+           "|24 0 obj|<< /Type /Page|/Parent 21 0 R|/MediaBox [ 0 0 611 792]|/Contents 4 0 R|"
+           "/Resources 22 0 R|>>|endobj|25 0 obj|<< /Type /Catalog|/Pages 21 0 R|/Outlines 6 0 R|"
+           ">>|endobj|xref|0 26|0000000000 65535 f|0000000010 00000 n|",
+           "trailer|<< /Size 26|/Root 25 0 R|/Info 1 0 R|>>|startxref|",
+       }) {
+    EXPECT_THAT(file, HasSubstr(piece));
+  }
+}
+
+TEST_F(PdfMakerTest, OffsetsAndLengthsHoldInALargeFile) {
+  canvas_.TextOut(0, 0, std::string(600'000, 'x'));
+  for (int page = 0; page < 3000; ++page) maker_.NewPage();
+  maker_.EndDoc();
+  const std::string file = folder_.Read("out.pdf");
+
+  const std::size_t xref = std::stoul(file.substr(file.rfind("startxref") + 11));
+  ASSERT_EQ(file.substr(xref, 14), "xref\r\n0 9023\r\n");
+  for (std::size_t object = 1; object < 9023; ++object) {
+    const std::size_t offset = std::stoul(file.substr(xref + 14 + 20 * object, 10));
+    const std::string heading = std::to_string(object) + " 0 obj\r\n";
+    ASSERT_EQ(file.substr(offset, heading.size()), heading);
+  }
+  const std::size_t length = file.find("endstream") - file.find("stream\r\n") - 8;
+  EXPECT_NE(file.find("3 0 obj\r\n" + std::to_string(length) + "\r\n"), std::string::npos);
+}
+
+TEST_F(PdfMakerTest, LinesAndRectangles) {
+  canvas_.Pen = {kPaletteRelative | 0x0080FF, 2};
+  canvas_.LineTo(300, 1);
+  canvas_.Pen = {kBlack, 0};
+  canvas_.Rectangle(600, 900, 300, 300);
+  EXPECT_EQ(FinishAndGetOperators(),
+            "0 792 m|72 792 l|2 w|1 0.502 0 RG|1 J|1 j|S|72 576 72 144 re|0 0 0 RG|1 1 1 rg|B|");
+}
+
+TEST_F(PdfMakerTest, WhatIsClearPaintsNothing) {
+  canvas_.Brush.style = BrushStyle::kClear;
+  canvas_.Rectangle(0, 0, 300, 300);
+  canvas_.FillRect({0, 0, 300, 300});
+  canvas_.Pen.style = PenStyle::kClear;
+  canvas_.Rectangle(0, 0, 300, 300);
+  canvas_.LineTo(300, 300);
+  canvas_.Brush = {0xFF0000, BrushStyle::kSolid};
+  canvas_.Rectangle(0, 0, 600, 600);
+  canvas_.Pen.style = PenStyle::kSolid;
+  canvas_.LineTo(0, 0);
+  EXPECT_EQ(FinishAndGetOperators(),
+            "0 720 72 72 re|1 w|0 0 0 RG|1 J|1 j|S|0 648 144 144 re|0 0 1 rg|f|"
+            "72 720 m|0 792 l|1 w|0 0 0 RG|1 J|1 j|S|");
+}
+
+TEST_F(PdfMakerTest, TextIsEscapedAndAnUnknownFaceKeepsThePreviousFont) {
+  canvas_.Font = {"arial", 12, {.bold = true, .italic = true}, 0x0000FF};
+  canvas_.TextOut(300, 250, "(a)\\\t\r\n\f\xE9");
+  canvas_.Font = {"Wingdings", 24};
+  canvas_.TextRect({0, 0, 1, 1}, 0, 0, "b");
+  canvas_.Font = {"Symbol", 24, {.bold = true}};
+  canvas_.TextOut(0, 0, "c");
+  EXPECT_EQ(FinishAndGetOperators(),
+            "BT|1 0 0 rg|0 Tr|/F4 12 Tf|72 720 Td|(\\(a\\)\\\\\\t\\r\\n\\f\xE9) Tj|ET|"
+            "BT|0 0 0 rg|0 Tr|/F4 24 Tf|0 768 Td|(b) Tj|ET|"
+            "BT|0 0 0 rg|0 Tr|/F13 24 Tf|0 768 Td|(c) Tj|ET|");
+}
+
+TEST_F(PdfMakerTest, EachFontIsMeasuredOnceAtTenTimesItsSize) {
+  for (int round = 0; round < 2; ++round) {
+    canvas_.Font = {"COURIER", 12};
+    EXPECT_EQ(canvas_.TextExtent("a(c"), (DeviceSize{75, 50}));
+    canvas_.Font = {"Courier New", 12, {.bold = true}};
+    canvas_.TextOut(0, 0, "a");
+    canvas_.Font = {"Wingdings", 6};
+    EXPECT_EQ(canvas_.TextHeight("a"), 25);
+  }
+  EXPECT_THAT(metrics_.asked,
+              ElementsAre("Courier New 120", "Courier New 120 bold", "MS Sans Serif 60"));
+}
+
+TEST_F(PdfMakerTest, ExtremeValuesDoNotOverflow) {
+  canvas_.Font.size = INT_MAX;
+  EXPECT_GT(canvas_.TextWidth("wide enough"), 0);
+  canvas_.TextOut(INT_MIN, INT_MAX, "x");
+  canvas_.Rectangle(INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+}
+
+TEST_F(PdfMakerTest, AnExistingFileSurvivesAnAbortAndEveryFailedWrite) {
+  const std::map<std::string, std::string> before = {{"out.pdf", "old"}};
+  folder_.Write("out.pdf", "old");
+  maker_.AbortDoc();
+  EXPECT_EQ(folder_.Snapshot(), before);
+
+  support::ForEachFailingChange(
+      [&] {
+        maker_.BeginDoc();
+        canvas_.TextOut(0, 0, std::string(600'000, 'x'));
+      },
+      [&] { maker_.EndDoc(); },
+      [&](bool failed) {
+        EXPECT_EQ(folder_.Snapshot() == before, failed);
+        EXPECT_EQ(folder_.Read("out.pdf").ends_with("%%EOF\r\n"), !failed);
+      });
+}
+
+}  // namespace
+}  // namespace engine
