@@ -7,21 +7,6 @@
 
 namespace engine {
 
-// 0x00BBGGRR: red is the low byte. Targets ignore the top byte.
-using Color = std::uint32_t;
-
-inline constexpr Color kBlack = 0x000000;
-inline constexpr Color kWhite = 0xFFFFFF;
-// Asks a palette device for its nearest colour; drawn like the same colour without the flag.
-inline constexpr Color kPaletteRelative = 0x02000000;
-
-constexpr Color MakeColor(Color red, Color green, Color blue) {
-  return red | (green << 8) | (blue << 16);
-}
-constexpr Color RedOf(Color color) { return color & 0xFF; }
-constexpr Color GreenOf(Color color) { return (color >> 8) & 0xFF; }
-constexpr Color BlueOf(Color color) { return (color >> 16) & 0xFF; }
-
 enum class BrushStyle : std::uint8_t {
   kSolid,
   kClear,
@@ -62,6 +47,21 @@ enum class PenMode : std::uint8_t {
   kXor,
   kNotXor,
 };
+
+// 0x00BBGGRR: red is the low byte. Targets ignore the top byte.
+using Color = std::uint32_t;
+
+inline constexpr Color kBlack = 0x000000;
+inline constexpr Color kWhite = 0xFFFFFF;
+// Asks a palette device for its nearest colour; drawn like the same colour without the flag.
+inline constexpr Color kPaletteRelative = 0x02000000;
+
+constexpr Color MakeColor(Color red, Color green, Color blue) {
+  return red | (green << 8) | (blue << 16);
+}
+constexpr Color RedOf(Color color) { return color & 0xFF; }
+constexpr Color GreenOf(Color color) { return (color >> 8) & 0xFF; }
+constexpr Color BlueOf(Color color) { return (color >> 16) & 0xFF; }
 
 struct FontStyle {
   bool bold = false;

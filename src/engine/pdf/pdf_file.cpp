@@ -19,7 +19,9 @@ std::string LocalTimeDigits() {
   return {digits.data(), std::strftime(digits.data(), digits.size(), "%Y%m%d%H%M%S", local)};
 }
 
-std::string PadOffset(std::int64_t offset) { return base::PadLeft(std::to_string(offset), 10, '0'); }
+std::string PadOffset(std::int64_t offset) {
+  return base::PadLeft(std::to_string(offset), 10, '0');
+}
 
 }  // namespace
 

@@ -14,11 +14,10 @@ constexpr PdfFontFamily kSymbol = {kPdfFirstSymbolFont, "Symbol"};
 constexpr PdfFontFamily kDingbats = {13, "Zapf Dingbats"};
 
 constexpr std::pair<std::string_view, const PdfFontFamily*> kFaces[] = {
-    {"HELVETICA", &kHelvetica},   {"ARIAL", &kHelvetica},
-    {"COURIER", &kCourier},       {"COURIER NEW", &kCourier},
-    {"TIMES", &kTimes},           {"TIMES NEW ROMAN", &kTimes},
-    {"SYMBOL", &kSymbol},         {"ZAPFDINGBATS", &kDingbats},
-    {"ZAPF", &kDingbats},         {"ZAPF DINGBATS", &kDingbats},
+    {"HELVETICA", &kHelvetica},    {"ARIAL", &kHelvetica},       {"COURIER", &kCourier},
+    {"COURIER NEW", &kCourier},    {"TIMES", &kTimes},           {"TIMES NEW ROMAN", &kTimes},
+    {"SYMBOL", &kSymbol},          {"ZAPFDINGBATS", &kDingbats}, {"ZAPF", &kDingbats},
+    {"ZAPF DINGBATS", &kDingbats},
 };
 
 }  // namespace

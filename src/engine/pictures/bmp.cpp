@@ -31,7 +31,8 @@ Pixel Channel(std::uint32_t value, std::uint32_t mask) {
 Pixel PixelAt(const BmpHeader& header, std::string_view row, std::size_t x) {
   const unsigned bits = header.bits_per_pixel;
   if (bits <= 8) return header.palette[PackedIndex(row, x, bits)];
-  if (bits == 24) return MakePixel(ByteAt(row, 3 * x + 2), ByteAt(row, 3 * x + 1), ByteAt(row, 3 * x));
+  if (bits == 24)
+    return MakePixel(ByteAt(row, 3 * x + 2), ByteAt(row, 3 * x + 1), ByteAt(row, 3 * x));
   const std::uint32_t value = bits == 16 ? base::LoadLittleEndian<std::uint16_t>(row, 2 * x)
                                          : base::LoadLittleEndian<std::uint32_t>(row, 4 * x);
   const auto& [red, green, blue] = header.masks;

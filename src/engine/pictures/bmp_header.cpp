@@ -35,8 +35,10 @@ bool IsKnownEncoding(std::uint32_t compression, unsigned bits) {
 }
 
 void ReadSize(std::string_view info, bool core, BmpHeader& header) {
-  const int width = core ? LoadLittleEndian<std::uint16_t>(info, 4) : LoadLittleEndian<int>(info, 4);
-  const int height = core ? LoadLittleEndian<std::uint16_t>(info, 6) : LoadLittleEndian<int>(info, 8);
+  const int width =
+      core ? LoadLittleEndian<std::uint16_t>(info, 4) : LoadLittleEndian<int>(info, 4);
+  const int height =
+      core ? LoadLittleEndian<std::uint16_t>(info, 6) : LoadLittleEndian<int>(info, 8);
   if (width < 0 || height == std::numeric_limits<int>::min()) RejectBmp();
   header.width = width;
   header.height = std::abs(height);

@@ -20,16 +20,16 @@ struct ColorWord {
 
 // A colour's own name comes before its synonyms.
 constexpr ColorWord kColorWords[] = {
-    {"BLACK", kBlack, kBlack},          {"MAROON", 0x000080, kDarkGrey},
-    {"RED", 0x0000FF, kDarkGrey},       {"GREEN", 0x008000, kDarkGrey},
-    {"OLIVE", 0x008080, kDarkGrey},     {"LIME", 0x00FF00, kLightGrey},
-    {"YELLOW", 0x00FFFF, kLightGrey},   {"NAVY", 0x800000, kBlack},
-    {"PURPLE", 0x800080, kDarkGrey},    {"TEAL", 0x808000, kDarkGrey},
-    {"GRAY", kDarkGrey, kDarkGrey},     {"LTGRAY", kLightGrey, kLightGrey},
-    {"BLUE", 0xFF0000, kBlack},         {"MAGENTA", 0xFF00FF, std::nullopt},
-    {"AQUA", 0xFFFF00, kLightGrey},     {"WHITE", kWhite, kWhite},
-    {"CYAN", 0xFFFF00, std::nullopt},   {"LTBLUE", 0xFFFF00, std::nullopt},
-    {"DKGRAY", kDarkGrey, kDarkGrey},   {"FUCHSIA", 0xFF00FF, kDarkGrey},
+    {"BLACK", kBlack, kBlack},           {"MAROON", 0x000080, kDarkGrey},
+    {"RED", 0x0000FF, kDarkGrey},        {"GREEN", 0x008000, kDarkGrey},
+    {"OLIVE", 0x008080, kDarkGrey},      {"LIME", 0x00FF00, kLightGrey},
+    {"YELLOW", 0x00FFFF, kLightGrey},    {"NAVY", 0x800000, kBlack},
+    {"PURPLE", 0x800080, kDarkGrey},     {"TEAL", 0x808000, kDarkGrey},
+    {"GRAY", kDarkGrey, kDarkGrey},      {"LTGRAY", kLightGrey, kLightGrey},
+    {"BLUE", 0xFF0000, kBlack},          {"MAGENTA", 0xFF00FF, std::nullopt},
+    {"AQUA", 0xFFFF00, kLightGrey},      {"WHITE", kWhite, kWhite},
+    {"CYAN", 0xFFFF00, std::nullopt},    {"LTBLUE", 0xFFFF00, std::nullopt},
+    {"DKGRAY", kDarkGrey, kDarkGrey},    {"FUCHSIA", 0xFF00FF, kDarkGrey},
     {"LTGREEN", 0x00FF00, std::nullopt}, {"SILVER", kLightGrey, kDarkGrey},
 };
 

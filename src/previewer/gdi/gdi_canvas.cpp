@@ -13,9 +13,9 @@ constexpr int kWidestPen = 10000;
 
 // In the order of engine::PenMode.
 constexpr int kDrawingModes[] = {
-    R2_BLACK,       R2_WHITE,      R2_NOP,        R2_NOT,         R2_COPYPEN, R2_NOTCOPYPEN,
+    R2_BLACK,       R2_WHITE,      R2_NOP,         R2_NOT,        R2_COPYPEN,  R2_NOTCOPYPEN,
     R2_MERGEPENNOT, R2_MASKPENNOT, R2_MERGENOTPEN, R2_MASKNOTPEN, R2_MERGEPEN, R2_NOTMERGEPEN,
-    R2_MASKPEN,     R2_NOTMASKPEN, R2_XORPEN,     R2_NOTXORPEN,
+    R2_MASKPEN,     R2_NOTMASKPEN, R2_XORPEN,      R2_NOTXORPEN,
 };
 
 static_assert(static_cast<int>(engine::PenStyle::kInsideFrame) == PS_INSIDEFRAME);

@@ -58,7 +58,8 @@ bool SpoolerPrinter::RunPrintDialog(PRINTDLGA& dialog) {
     dialog.hDevMode = ToBlock(shown->get(), shown->size());
     dialog.hDevNames = ToBlock(names.data(), names.size());
   }
-  if (!PrintDlgA(&dialog) || dialog.hDevMode == nullptr || dialog.hDevNames == nullptr) return false;
+  if (!PrintDlgA(&dialog) || dialog.hDevMode == nullptr || dialog.hDevNames == nullptr)
+    return false;
 
   DeviceMode confirmed(*reinterpret_cast<const DEVMODEA*>(FromBlock(dialog.hDevMode).data()));
   // Depending on the driver, the number of copies comes back in one place or the other.

@@ -121,7 +121,8 @@ bool SpoolerPrinter::SupportsOrientation() { return Offers(DM_ORIENTATION); }
 bool SpoolerPrinter::SupportsCopies() { return Offers(DM_COPIES); }
 
 engine::Orientation SpoolerPrinter::GetOrientation() {
-  const bool landscape = setup_.orientation.value_or(UserMode()->dmOrientation) == DMORIENT_LANDSCAPE;
+  const bool landscape =
+      setup_.orientation.value_or(UserMode()->dmOrientation) == DMORIENT_LANDSCAPE;
   return landscape ? engine::Orientation::kLandscape : engine::Orientation::kPortrait;
 }
 

@@ -48,20 +48,30 @@ TEST(PictureCodecs, ReadEveryKindOfFile) {
     std::string name;
     Fields fields = kColours;
   } kSamples[] = {
-      {"rgb24.bmp"},       {"rgb32.bmp"},
-      {"rgb555.bmp"},      {"rgb565.bmp"},
-      {"palette4.bmp"},    {"palette8.bmp"},
-      {"rle4.bmp"},        {"rle8.bmp"},
-      {"core.bmp"},        {"top_down.bmp"},
-      {"plain.gif"},       {"interlaced.gif"},
-      {"transparent.gif"}, {"animated.gif"},
-      {"baseline.jpg"},    {"progressive.jpg"},
-      {"cmyk.jpg"},        {"mono.bmp", {0, 0xFFFFFF, 0, 0xFFFFFF}},
+      {"rgb24.bmp"},
+      {"rgb32.bmp"},
+      {"rgb555.bmp"},
+      {"rgb565.bmp"},
+      {"palette4.bmp"},
+      {"palette8.bmp"},
+      {"rle4.bmp"},
+      {"rle8.bmp"},
+      {"core.bmp"},
+      {"top_down.bmp"},
+      {"plain.gif"},
+      {"interlaced.gif"},
+      {"transparent.gif"},
+      {"animated.gif"},
+      {"baseline.jpg"},
+      {"progressive.jpg"},
+      {"cmyk.jpg"},
+      {"mono.bmp", {0, 0xFFFFFF, 0, 0xFFFFFF}},
       {"grey.jpg", {0x4C4C4C, 0x969696, 0x1D1D1D, 0xFFFFFF}},
   };
   for (const auto& [name, fields] : kSamples) {
     SCOPED_TRACE(name);
-    ExpectFields(DecodePicture(FormatOf(name), Sample(name)), fields, name.ends_with("jpg") ? 3 : 0);
+    ExpectFields(DecodePicture(FormatOf(name), Sample(name)), fields,
+                 name.ends_with("jpg") ? 3 : 0);
   }
 }
 

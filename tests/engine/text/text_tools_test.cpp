@@ -114,7 +114,7 @@ TEST(ColorWords, NamesReadBack) {
 
 TEST(ColorWords, FillStylesGoByWordOrFirstCharacter) {
   const std::pair<std::string_view, int> kCases[] = {
-      {"solid", 0}, {"Transparent", 1}, {"--", 2},    {"VERT", 3},       {"\\", 4},     {"//", 5},
+      {"solid", 0}, {"Transparent", 1}, {"--", 2},   {"VERT", 3},       {"\\", 4},     {"//", 5},
       {"BACK", 5},  {"HATCH", 6},       {"xylo", 7}, {"CROSSHATCH", 7}, {" SOLID", 3}, {"", 3},
   };
   for (const auto& [text, style] : kCases) {
@@ -133,12 +133,12 @@ TEST(Numbers, ReadLeadingDigitsOnly) {
 
 TEST(Numbers, PageNumberForms) {
   const std::pair<int, std::string_view> kRoman[] = {
-      {0, ""},        {8, "VIII"},    {14, "XIV"},  {49, "XXXXIX"},
+      {0, ""},       {8, "VIII"},    {14, "XIV"},  {49, "XXXXIX"},
       {400, "CCCC"}, {500, "CCCCC"}, {800, "CCM"}, {1999, "MCMXCIX"},
   };
   for (const auto& [number, text] : kRoman) EXPECT_EQ(IntToRoman(number), text);
-  const std::pair<int, std::string_view> kLetters[] = {
-      {0, ""}, {1, "a"}, {26, "z"}, {27, "ba"}, {53, "ca"}, {677, "baa"}};
+  const std::pair<int, std::string_view> kLetters[] = {{0, ""},    {1, "a"},   {26, "z"},
+                                                       {27, "ba"}, {53, "ca"}, {677, "baa"}};
   for (const auto& [number, text] : kLetters) EXPECT_EQ(IntToLetters(number), text);
 }
 
