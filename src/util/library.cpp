@@ -1,0 +1,7 @@
+#include "util/library.h"
+
+namespace util {
+
+void BindPortableRoutines([[maybe_unused]] runtime::Library& library) {}
+
+}  // namespace util

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/binding/library.h"
+
+namespace util {
+
+// Adds every procedure and class of `util` that needs no Windows. A program calls `Util` of
+// win/windows_library.h, which adds these and the rest.
+void BindPortableRoutines(runtime::Library& library);
+
+// One for each family of routines, each in a bind_*.cpp of its own.
+
+}  // namespace util

@@ -1,0 +1,15 @@
+#include "util/win/windows_library.h"
+
+#include "runtime/binding/bind.h"
+#include "util/library.h"
+
+namespace util {
+
+void Util(runtime::Runtime& runtime) {
+  runtime::Library& library = runtime.library();
+  if (library.HasProcedure("Util")) return;
+  runtime::Bind(library, "Util", &Util);
+  BindPortableRoutines(library);
+}
+
+}  // namespace util

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "runtime/binding/library.h"
+#include "runtime/runtime.h"
+
+namespace util {
+
+// Makes the whole of `util` a procedure library of the run time.
+void Util(runtime::Runtime& runtime);
+
+// One for each family of routines that needs Windows, each in a bind_*.cpp of its own.
+
+}  // namespace util
