@@ -1,5 +1,6 @@
 #include "runtime/comparison.h"
 
+#include "base/ascii.h"
 #include "runtime/error.h"
 
 namespace runtime {
@@ -7,13 +8,9 @@ namespace {
 
 bool IsPointInTime(const Value& value) { return value.is_date() || value.is_datetime(); }
 
-std::string_view WithoutTrailingBlanks(std::string_view text) {
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
-
 std::strong_ordering CompareTexts(std::string_view text, std::string_view key,
                                   const Settings& settings) {
-  if (settings.exact) return WithoutTrailingBlanks(text) <=> WithoutTrailingBlanks(key);
+  if (settings.exact) return base::TrimRight(text) <=> base::TrimRight(key);
   return text.substr(0, key.size()) <=> key;
 }
 

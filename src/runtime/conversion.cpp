@@ -36,8 +36,7 @@ const DateLayout& LayoutOf(const Settings& settings) {
 }
 
 std::string ZeroPadded(int number, std::size_t width) {
-  const std::string digits = std::to_string(number);
-  return std::string(width - digits.size(), '0') + digits;
+  return base::PadLeft(std::to_string(number), width, '0');
 }
 
 std::string DateText(Date date, const DateLayout& layout) {

@@ -9,7 +9,7 @@
 
 namespace runtime {
 
-bool IsNameStart(char c) { return c == '_' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool IsNameStart(char c) { return c == '_' || base::IsLetter(c); }
 
 bool IsNameCharacter(char c) { return IsNameStart(c) || base::IsDigit(c); }
 
@@ -22,12 +22,6 @@ bool IsValidName(std::string_view name) {
 void RequireValidName(std::string_view name) {
   if (IsValidName(name)) return;
   throw Error(ErrorCode::kInvalidArgument, "\"" + std::string(name) + "\" is not a valid name.");
-}
-
-bool NameOrder::operator()(std::string_view left, std::string_view right) const {
-  return std::lexicographical_compare(
-      left.begin(), left.end(), right.begin(), right.end(),
-      [](char a, char b) { return base::ToUpper(a) < base::ToUpper(b); });
 }
 
 std::string UniqueName() {

@@ -68,7 +68,7 @@ std::string NumberToText(double number, int width, int decimals) {
   const auto room = static_cast<std::size_t>(width);
   for (int shown = std::min(decimals, 18); shown >= 0 && std::isfinite(number); --shown) {
     const std::string text = RoundedText(number, shown);
-    if (text.size() <= room) return std::string(room - text.size(), ' ') + text;
+    if (text.size() <= room) return base::PadLeft(text, room);
   }
   return std::string(room, '*');
 }

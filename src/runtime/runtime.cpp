@@ -4,10 +4,17 @@
 
 #include "base/ascii.h"
 #include "base/scope_guard.h"
+#include "runtime/statements/functions.h"
+#include "runtime/tables/data_environments.h"
 
 namespace runtime {
 
-Runtime::Runtime(Screen& screen) : screen_(screen) {}
+Runtime::Runtime(Screen& screen, ModuleLoader module_loader)
+    : screen_(screen),
+      module_loader_(std::move(module_loader)),
+      tables_(std::make_unique<DataEnvironments>(settings_)) {
+  BindBuiltInFunctions(library_);
+}
 
 Runtime::~Runtime() {
   // Objects and bound keys may use any part of the run time, so they go while it is still whole.
@@ -51,7 +58,7 @@ bool Runtime::Attempt(std::string_view statement, const std::function<void()>& a
 
 ErrorAction Runtime::Handle(const ErrorReport& report) {
   const ErrorHandler handler = SetErrorHandler(nullptr);
-  const base::ScopeGuard reinstall([&] {
+  const base::ScopeExit reinstall([&] {
     if (!error_handler_) error_handler_ = handler;  // Unless the handler chose a successor.
   });
   return handler(report);

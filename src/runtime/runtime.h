@@ -9,12 +9,15 @@
 
 #include "runtime/binding/library.h"
 #include "runtime/error.h"
+#include "runtime/packages/package.h"
 #include "runtime/screen/screen.h"
 #include "runtime/settings.h"
 #include "runtime/value.h"
 #include "runtime/variables.h"
 
 namespace runtime {
+
+class DataEnvironments;
 
 // Decides what happens after a failed statement.
 using ErrorHandler = std::function<ErrorAction(const ErrorReport&)>;
@@ -23,7 +26,8 @@ using ErrorHandler = std::function<ErrorAction(const ErrorReport&)>;
 // run. There is one in a program; a routine that needs it takes it as its first parameter.
 class Runtime {
  public:
-  explicit Runtime(Screen& screen);
+  // Without a `module_loader`, no package can be run.
+  explicit Runtime(Screen& screen, ModuleLoader module_loader = nullptr);
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
   ~Runtime();
@@ -33,6 +37,8 @@ class Runtime {
   Screen& screen() { return screen_; }
   Keyboard& keyboard() { return screen_.keyboard(); }
   Library& library() { return library_; }
+  DataEnvironments& tables() { return *tables_; }
+  const ModuleLoader& module_loader() const { return module_loader_; }
 
   // The names of the running programs, the outermost first.
   const std::vector<std::string>& call_stack() const { return call_stack_; }
@@ -61,7 +67,9 @@ class Runtime {
   ErrorAction Handle(const ErrorReport& report);
 
   Screen& screen_;
+  ModuleLoader module_loader_;
   Settings settings_;
+  std::unique_ptr<DataEnvironments> tables_;
   Library library_;
   Variables variables_;
   std::vector<std::string> call_stack_;

@@ -38,6 +38,7 @@ class ScriptedScreen : public runtime::Screen {
   runtime::NameMap<std::string> field_texts;
   std::string debug_output;
   int debugger_stops = 0;
+  bool ended = false;
 
   void ShowMainWindow() override { main_window_visible = true; }
   std::string MainWindowCaption() const override { return "Test"; }
@@ -73,6 +74,9 @@ class ScriptedScreen : public runtime::Screen {
     return std::make_unique<Console>(*this);
   }
 
+  void RegisterWindow(std::string_view name, std::intptr_t) override {
+    windows[std::string(name)] = false;
+  }
   bool HasWindow(std::string_view name) const override { return windows.contains(name); }
   std::vector<std::string> VisibleWindows() const override {
     std::vector<std::string> names;
@@ -89,6 +93,7 @@ class ScriptedScreen : public runtime::Screen {
     if (HasWindow(name)) active_window = windows.find(name)->first;
   }
 
+  void RegisterField(std::string_view name, std::intptr_t) override { DisplayField(name, ""); }
   std::optional<std::string> FocusedField() const override { return focused_field; }
   void FocusField(std::string_view name) override { focused_field = name; }
   void DisplayField(std::string_view name, std::string_view text) override {
@@ -97,6 +102,7 @@ class ScriptedScreen : public runtime::Screen {
 
   void WriteDebugOutput(std::string_view text) override { debug_output += text; }
   void StopInDebugger() override { ++debugger_stops; }
+  void EndProgram() override { ended = true; }
 
  private:
   class Console : public runtime::ConsoleWindow {

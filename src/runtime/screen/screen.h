@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,6 +52,7 @@ class Screen {
 
   // The application's windows, under the case-blind names that it registered. A name that no
   // window has is passed over.
+  virtual void RegisterWindow(std::string_view name, std::intptr_t handle) = 0;
   virtual bool HasWindow(std::string_view name) const = 0;
   virtual std::vector<std::string> VisibleWindows() const = 0;  // The one on top comes first.
   virtual void ShowNamedWindow(std::string_view name, bool visible) = 0;
@@ -58,6 +60,7 @@ class Screen {
 
   // The application's entry fields, each named after the variable, array element ("days(2)") or
   // table field that it edits.
+  virtual void RegisterField(std::string_view name, std::intptr_t handle) = 0;
   virtual std::optional<std::string> FocusedField() const = 0;
   virtual void FocusField(std::string_view name) = 0;
   virtual void DisplayField(std::string_view name, std::string_view text) = 0;
@@ -65,6 +68,8 @@ class Screen {
   virtual void WriteDebugOutput(std::string_view text) = 0;
   // Stops in the debugger when one is attached.
   virtual void StopInDebugger() = 0;
+  // Ends the process, for places from which Quit cannot be thrown.
+  virtual void EndProgram() = 0;
 
  private:
   Keyboard keyboard_;
