@@ -46,7 +46,8 @@ Value Object::CallMethod(std::string_view name, Arguments arguments) {
 
 void Object::AddProperty(std::string_view name, Value value) {
   RequireValidName(name);
-  const auto [property, is_new] = properties_.insert_or_assign(base::ToUpper(name), std::move(value));
+  const auto [property, is_new] =
+      properties_.insert_or_assign(base::ToUpper(name), std::move(value));
   if (is_new) property_order_.push_back(property->first);
 }
 

@@ -43,7 +43,7 @@ class ClassBinder {
   }
 
   template <typename Member, typename Class>
-  ClassBinder& Field(const std::string& name, Member Class::*member) {
+  ClassBinder& Field(const std::string& name, Member Class::* member) {
     return Property(name, member, [member](T& self, Member value) { self.*member = value; });
   }
 

@@ -93,7 +93,8 @@ void SetValueReaders(LoaderApi& table) {
   };
   table.to_number = [](Api api, Handle value) {
     if (value == nullptr) return 0.0;  // The failure that gave it has been reported.
-    return Get(api, "to_number", 0.0, [&](PackageLink& link) { return link.ValueOf(value).number(); });
+    return Get(api, "to_number", 0.0,
+               [&](PackageLink& link) { return link.ValueOf(value).number(); });
   };
   table.to_text = [](Api api, Handle value, size_t* length) {
     const std::string_view text = Get(api, "to_text", std::string_view(""), [&](PackageLink& link) {
@@ -209,10 +210,13 @@ void SetStatementFunctions(LoaderApi& table) {
     return Do(api, text, [&](PackageLink& link) { Execute(link.runtime(), TextOf(text)); });
   };
   table.evaluate = [](Api api, const char* text) {
-    return Make(api, text, [&](PackageLink& link) { return Evaluate(link.runtime(), TextOf(text)); });
+    return Make(api, text,
+                [&](PackageLink& link) { return Evaluate(link.runtime(), TextOf(text)); });
   };
   table.begin_try = [](Api api) { PackageLink::Of(api).BeginTry(); };
-  table.end_try = [](Api api, const char** message) { return PackageLink::Of(api).EndTry(message); };
+  table.end_try = [](Api api, const char** message) {
+    return PackageLink::Of(api).EndTry(message);
+  };
   table.failed = [](Api api) { return PackageLink::Of(api).failed() ? 1 : 0; };
 }
 

@@ -14,7 +14,10 @@ constexpr std::array kOptionalExports = {"InstallUpdate", "AppVer", "OnError", "
 class Package {
  public:
   Package(Runtime& runtime, const std::string& name)
-      : runtime_(runtime), name_(name), module_(Load()), link_(std::make_shared<PackageLink>(runtime)) {
+      : runtime_(runtime),
+        name_(name),
+        module_(Load()),
+        link_(std::make_shared<PackageLink>(runtime)) {
     const auto version = reinterpret_cast<int (*)()>(module_->Export("LoaderApiVersion"));
     if (version == nullptr) Refuse("is not an application package");
     if (version() > LOADER_API_VERSION) Refuse("needs a newer launcher");

@@ -101,7 +101,7 @@ struct LoaderApi {
 };
 
 /* What a package exports. The first two are required. */
-int LoaderApiVersion(void);              /* Returns LOADER_API_VERSION. */
+int LoaderApiVersion(void);               /* Returns LOADER_API_VERSION. */
 void LoaderMain(const LoaderApi* api);    /* The application. */
 void InstallUpdate(const LoaderApi* api); /* Sets the variable `result` to true on success. */
 void AppVer(const LoaderApi* api);        /* Sets `result` to the version, such as "1.2.3". */

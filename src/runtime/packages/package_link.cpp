@@ -31,8 +31,8 @@ Procedure PackageLink::Wrap(Code code) {
 void PackageLink::Define(const std::string& name, Procedure procedure) {
   RequireValidName(name);
   Library& library = runtime_.library();
-  hidden_procedures_.try_emplace(name,
-                                 library.HasProcedure(name) ? library.ProcedureNamed(name) : nullptr);
+  hidden_procedures_.try_emplace(
+      name, library.HasProcedure(name) ? library.ProcedureNamed(name) : nullptr);
   library.AddProcedure(name, [procedure = std::move(procedure)](Runtime&, Arguments arguments) {
     return procedure(arguments);
   });
@@ -94,7 +94,8 @@ int PackageLink::EndTry(const char** message) {
 }
 
 LoaderValue* PackageLink::NewHandle(Value value) {
-  auto owned = std::make_unique<LoaderValue>(LoaderValue{.value = std::move(value), .depth = depth_});
+  auto owned =
+      std::make_unique<LoaderValue>(LoaderValue{.value = std::move(value), .depth = depth_});
   LoaderValue* handle = owned.get();
   handles_.emplace(handle, std::move(owned));
   return handle;

@@ -12,7 +12,8 @@
 namespace runtime {
 
 // A key press: the character typed ("a", "?"), or a name in capitals after any of "CTRL+", "ALT+"
-// and "SHIFT+" in that order ("ENTER", "ESC", "TAB", "BACKTAB", "UP", "PGDN", "CTRL+END", "ALT+F2").
+// and "SHIFT+" in that order ("ENTER", "ESC", "TAB", "BACKTAB", "UP", "PGDN", "CTRL+END",
+// "ALT+F2").
 using Key = std::string;
 
 inline constexpr std::string_view kEnterKey = "ENTER";

@@ -11,7 +11,8 @@ namespace runtime {
 // A statement whose keyword has been read. A command changes nothing before it has read the rest.
 class Statement {
  public:
-  Statement(Runtime& owner, std::string_view line) : runtime(owner), tokens(line), evaluator(owner) {}
+  Statement(Runtime& owner, std::string_view line)
+      : runtime(owner), tokens(line), evaluator(owner) {}
 
   // Reads an expression and evaluates it.
   Value TakeValue() { return evaluator.Evaluate(ParseExpression(tokens)); }

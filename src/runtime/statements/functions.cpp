@@ -35,9 +35,8 @@ void BindScreenFunctions(Library& library) {
   Bind(library, "RegisterWindow", [](Screen& screen, Text name, std::intptr_t handle) {
     screen.RegisterWindow(name, handle);
   });
-  Bind(library, "RegisterField", [](Screen& screen, Text name, std::intptr_t handle) {
-    screen.RegisterField(name, handle);
-  });
+  Bind(library, "RegisterField",
+       [](Screen& screen, Text name, std::intptr_t handle) { screen.RegisterField(name, handle); });
 }
 
 void SetErrorHandler(Runtime& runtime, const std::string& procedure) {

@@ -81,7 +81,8 @@ Value Equality(Operand left, Operand right, const Settings& settings) {
 }
 
 Value ExactEquality(Operand left, Operand right, const Settings& settings) {
-  return left.is_text() ? Value(left.text() == right.text()) : Equality<true>(left, right, settings);
+  return left.is_text() ? Value(left.text() == right.text())
+                        : Equality<true>(left, right, settings);
 }
 
 template <bool (*kTest)(std::partial_ordering)>

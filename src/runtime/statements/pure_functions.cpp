@@ -86,7 +86,8 @@ void AddNumberFunctions(Functions& f) {
 // "20240305", which sorts as the dates do.
 std::string SortableDate(Date date) {
   if (date.empty()) return std::string(8, ' ');
-  return base::PadLeft(std::to_string((date.year() * 100 + date.month()) * 100 + date.day()), 8, '0');
+  return base::PadLeft(std::to_string((date.year() * 100 + date.month()) * 100 + date.day()), 8,
+                       '0');
 }
 
 void AddDateFunctions(Functions& f) {

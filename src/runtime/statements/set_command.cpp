@@ -10,7 +10,7 @@ namespace {
 
 struct Switch {
   std::string_view name;
-  bool Settings::*member;
+  bool Settings::* member;
 };
 
 constexpr auto kSwitches = std::to_array<Switch>({

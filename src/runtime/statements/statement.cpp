@@ -130,24 +130,15 @@ struct Command {
 };
 
 constexpr auto kCommands = std::to_array<Command>({
-    {"?", PrintLineCommand},
-    {"??", PrintCommand},
-    {"=", DiscardCommand},
-    {"APPEND", AppendCommand},
-    {"BROWSE", BrowseCommand},
-    {"CREATE", CreateCommand},
-    {"DELETE", DeleteCommand},
-    {"DIMENSION", DimensionCommand},
-    {"DO", DoCommand},
-    {"GO", GoCommand},
-    {"GOTO", GoCommand},
-    {"INDEX", IndexCommand},
-    {"PUBLIC", PublicCommand},
-    {"REPLACE", ReplaceCommand},
-    {"SELECT", SelectCommand},
-    {"SET", SetCommand},
-    {"SKIP", SkipCommand},
-    {"USE", UseCommand},
+    {"?", PrintLineCommand},   {"??", PrintCommand},
+    {"=", DiscardCommand},     {"APPEND", AppendCommand},
+    {"BROWSE", BrowseCommand}, {"CREATE", CreateCommand},
+    {"DELETE", DeleteCommand}, {"DIMENSION", DimensionCommand},
+    {"DO", DoCommand},         {"GO", GoCommand},
+    {"GOTO", GoCommand},       {"INDEX", IndexCommand},
+    {"PUBLIC", PublicCommand}, {"REPLACE", ReplaceCommand},
+    {"SELECT", SelectCommand}, {"SET", SetCommand},
+    {"SKIP", SkipCommand},     {"USE", UseCommand},
     {"WAIT", WaitCommand},
 });
 

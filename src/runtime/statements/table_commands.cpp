@@ -115,8 +115,6 @@ void AppendCommand(Statement& statement) {
 
 void DeleteCommand(Statement& statement) { TakeTarget(statement).Delete(); }
 
-void BrowseCommand(Statement& statement) {
-  BrowseTable(statement.runtime, TakeTarget(statement));
-}
+void BrowseCommand(Statement& statement) { BrowseTable(statement.runtime, TakeTarget(statement)); }
 
 }  // namespace runtime

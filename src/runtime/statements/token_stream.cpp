@@ -13,8 +13,8 @@ namespace runtime {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r\n";
-constexpr std::array<std::string_view, 10> kLongSymbols = {".AND.", ".NOT.", ".OR.", "==", "!=",
-                                                           "<>",    "<=",    ">=",   "->", "??"};
+constexpr std::array<std::string_view, 10> kLongSymbols = {
+    ".AND.", ".NOT.", ".OR.", "==", "!=", "<>", "<=", ">=", "->", "??"};
 
 std::size_t RunEnd(std::string_view text, std::size_t from, bool (*belongs)(char)) {
   while (from < text.size() && belongs(text[from])) ++from;
