@@ -13,7 +13,7 @@ class Runtime;
 
 // The one table of procedures and classes that statements and packages reach by name.
 // Typed C++ goes in through binding/bind.h; `Runtime::Call` and `CreateObject` take it out.
-class Library {
+class ProcedureLibrary {
  public:
   using Routine = std::function<Value(Runtime&, Arguments)>;
 
@@ -33,5 +33,7 @@ class Library {
   NameMap<Routine> procedures_;
   NameMap<Routine> classes_;
 };
+
+using Library = ProcedureLibrary;
 
 }  // namespace runtime
