@@ -53,11 +53,11 @@ OVERLAPPED At(uint64_t offset) {
 }
 
 template <typename Data>
-FileInfo InfoOf(std::string name, const Data& data) {
+FileInfo InfoOf(const std::string& name, const Data& data) {
   constexpr int64_t kTicksPerSecond = 10'000'000;
   constexpr int64_t kSecondsFrom1601To1970 = 11'644'473'600;
   const auto ticks = Join(data.ftLastWriteTime.dwHighDateTime, data.ftLastWriteTime.dwLowDateTime);
-  return {.name = std::move(name),
+  return {.name = name,
           .is_folder = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
           .read_only = (data.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0,
           .size = Join(data.nFileSizeHigh, data.nFileSizeLow),
@@ -165,8 +165,8 @@ class WindowsFileSystem final : public FileSystem {
     const ScopeExit close_search([&] { FindClose(search); });
     std::vector<FileInfo> entries;
     do {
-      std::string name = data.cFileName;
-      if (name != "." && name != "..") entries.push_back(InfoOf(std::move(name), data));
+      const std::string name = data.cFileName;
+      if (name != "." && name != "..") entries.push_back(InfoOf(name, data));
     } while (FindNextFileA(search, &data));
     return entries;
   }
