@@ -2,6 +2,12 @@
 
 namespace util {
 
-void BindPortableRoutines([[maybe_unused]] runtime::Library& library) {}
+void BindPortableRoutines(runtime::Library& library) {
+  BindText(library);
+  BindNumbers(library);
+  BindArrays(library);
+  BindDates(library);
+  BindAppearance(library);
+}
 
 }  // namespace util

@@ -9,5 +9,10 @@ namespace util {
 void BindPortableRoutines(runtime::Library& library);
 
 // One for each family of routines, each in a bind_*.cpp of its own.
+void BindText(runtime::Library& library);
+void BindNumbers(runtime::Library& library);
+void BindArrays(runtime::Library& library);
+void BindDates(runtime::Library& library);
+void BindAppearance(runtime::Library& library);
 
 }  // namespace util

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace util {
+
+struct ShellCommand {
+  std::string program;  // With its quotes, when it has them.
+  std::string parameters;
+};
+
+// Puts `values` in place of "%1" to "%9" and cuts the result into program and parameters. A
+// template without "%1" is a program that takes the first value as its one argument.
+//
+// A value is never searched for placeholders, and one that stands between quotes stays there: its
+// own quotes are escaped. Where no escape exists for them, in the program's name and in the
+// parameters of the command interpreter, there is no result.
+std::optional<ShellCommand> FillCommandTemplate(std::string_view command_template,
+                                                const std::vector<std::string>& values);
+
+}  // namespace util
