@@ -1,0 +1,55 @@
+"""Paths, programs and the registry of the rig's Wine prefix."""
+
+import os
+import re
+import subprocess
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[3]
+BUILD = ROOT / "build/win64"
+BIN = BUILD / "bin"
+DRIVE_C = Path(os.environ["WINEPREFIX"]) / "drive_c"
+
+
+def windows_path(path):
+    """The path by which a Windows program knows a file of this machine."""
+    path = Path(path).absolute()
+    drive, root = ("C:", DRIVE_C) if path.is_relative_to(DRIVE_C) else ("Z:", Path("/"))
+    return drive + "\\" + "\\".join(path.relative_to(root).parts)
+
+
+def _command(words):
+    return ["wine", *(windows_path(w) if isinstance(w, Path) else str(w) for w in words)]
+
+
+def start(*words, **options):
+    """Starts a Windows program. Words that are Paths are handed over as Windows paths."""
+    return subprocess.Popen(_command(words), **{"stdin": subprocess.DEVNULL, **options})
+
+
+def run(*words, timeout=120, **options):
+    """Runs a Windows program to its end; the result has its exit code and what it printed."""
+    return subprocess.run(_command(words), stdin=subprocess.DEVNULL, capture_output=True,
+                          encoding="latin-1", timeout=timeout, **options)
+
+
+def registry_values(key):
+    """The values of a key as texts, the unnamed one under "(Default)"; None without the key."""
+    result = run("reg", "query", key)
+    if result.returncode != 0:
+        return None
+    return dict(re.findall(r"^    (.+?)    REG_\w+    (.*)$", result.stdout, re.MULTILINE))
+
+
+def set_registry_value(key, name, value):
+    kind = "REG_DWORD" if isinstance(value, int) else "REG_SZ"
+    run("reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f", check=True)
+
+
+def delete_registry_key(key):
+    run("reg", "delete", key, "/f")
+
+
+def set_screen_dpi(dpi):
+    """Holds for the programs started afterwards. Set it back to 96."""
+    set_registry_value(r"HKCU\Control Panel\Desktop", "LogPixels", dpi)
