@@ -6,36 +6,10 @@
 #include <cstring>
 
 #include "engine/drawing/printer.h"
+#include "win32/handles.h"
 
 namespace previewer {
 namespace {
-
-// The driver of one printer, which makes and checks its settings.
-class Driver {
- public:
-  explicit Driver(std::string printer) : name_(std::move(printer)) {
-    if (!OpenPrinterA(name_.data(), &handle_, nullptr)) Fail();
-  }
-  Driver(const Driver&) = delete;
-  Driver& operator=(const Driver&) = delete;
-  ~Driver() { ClosePrinter(handle_); }
-
-  LONG Properties(DEVMODEA* out, DEVMODEA* in, DWORD mode) {
-    const LONG result = DocumentPropertiesA(nullptr, handle_, name_.data(), out, in, mode);
-    if (result <= 0) Fail();
-    return result;
-  }
-
-  std::size_t SettingsSize() { return static_cast<std::size_t>(Properties(nullptr, nullptr, 0)); }
-
- private:
-  [[noreturn]] void Fail() const {
-    throw engine::PrinterError("The printer \"" + name_ + "\" is not available.");
-  }
-
-  std::string name_;
-  HANDLE handle_ = nullptr;
-};
 
 void SetPaper(DEVMODEA& mode, short paper) {
   mode.dmPaperSize = paper;
@@ -59,23 +33,26 @@ DeviceMode::DeviceMode(const DEVMODEA& record)
   std::memcpy(bytes_.data(), &record, std::size_t{record.dmSize} + record.dmDriverExtra);
 }
 
-DeviceMode DeviceMode::DefaultsOf(const std::string& printer) {
-  Driver driver(printer);
-  DeviceMode defaults(driver.SettingsSize());
-  driver.Properties(defaults.get(), nullptr, DM_OUT_BUFFER);
-  return defaults;
+DeviceMode DeviceMode::DefaultsOf(std::string printer) {
+  win32::Unique<HANDLE, ClosePrinter> handle;
+  const auto ask_driver = [&](DEVMODEA* record, DWORD mode) {
+    return DocumentPropertiesA(nullptr, handle.get(), printer.data(), record, nullptr, mode);
+  };
+  const LONG size =
+      OpenPrinterA(printer.data(), handle.put(), nullptr) ? ask_driver(nullptr, 0) : 0;
+  if (size > 0) {
+    DeviceMode defaults(static_cast<std::size_t>(size));
+    if (ask_driver(defaults.get(), DM_OUT_BUFFER) == IDOK) return defaults;
+  }
+  throw engine::PrinterError("The printer \"" + printer + "\" is not available.");
 }
 
-DeviceMode DeviceMode::With(const PageSetup& setup, const std::string& printer) const {
+DeviceMode DeviceMode::With(const PageSetup& setup) const {
   DeviceMode wanted = *this;
   if (setup.orientation) wanted->dmOrientation = *setup.orientation;
   if (setup.paper) SetPaper(*wanted.get(), *setup.paper);
   if (setup.bin) wanted->dmDefaultSource = *setup.bin;
-
-  Driver driver(printer);
-  DeviceMode accepted(driver.SettingsSize());
-  driver.Properties(accepted.get(), wanted.get(), DM_IN_BUFFER | DM_OUT_BUFFER);
-  return accepted;
+  return wanted;
 }
 
 void DeviceMode::SeparateFrom(PageSetup& setup, const DeviceMode& shown, const DeviceMode& before) {

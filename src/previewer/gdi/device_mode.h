@@ -23,7 +23,7 @@ class DeviceMode {
   explicit DeviceMode(const DEVMODEA& record);
 
   // The defaults of an installed printer. Throws engine::PrinterError.
-  static DeviceMode DefaultsOf(const std::string& printer);
+  static DeviceMode DefaultsOf(std::string printer);
 
   DEVMODEA* operator->() { return get(); }
   DEVMODEA* get() { return reinterpret_cast<DEVMODEA*>(bytes_.data()); }
@@ -31,8 +31,8 @@ class DeviceMode {
   const DEVMODEA* get() const { return reinterpret_cast<const DEVMODEA*>(bytes_.data()); }
   std::size_t size() const { return std::size_t{get()->dmSize} + get()->dmDriverExtra; }
 
-  // A copy with the set-up laid over it, as the driver accepts it. Throws engine::PrinterError.
-  DeviceMode With(const PageSetup& setup, const std::string& printer) const;
+  // A copy with the set-up laid over it. The driver ignores codes that it does not know.
+  DeviceMode With(const PageSetup& setup) const;
 
   // For settings that the user confirmed after being shown `shown`, which was `before` with `setup`
   // laid over it: a choice that the user changed is taken out of `setup`, and one left alone goes

@@ -1,7 +1,9 @@
 #include "previewer/gdi/gdi_font.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "base/rounding.h"
 #include "engine/drawing/rendering_canvas.h"
@@ -36,9 +38,9 @@ bool HasMultiByteCharacters(std::string_view text) {
 }  // namespace
 
 int EscapementOf(double radians) {
-  // A shade more than 1 / 2 pi, so that a right angle is cut to 900 and not to 899.
-  constexpr long double kTurnsPerRadian = 0.15915494309189549984L;
-  return base::Truncate(static_cast<double>(std::trunc(radians * kTurnsPerRadian * 3600)));
+  const double tenths = radians * 1800 / std::numbers::pi;
+  // A right angle that falls short by a rounding error must still give 900.
+  return base::Truncate(tenths + std::copysign(1e-9, tenths));
 }
 
 win32::UniqueFont CreateAngledFont(HDC dc, const engine::FontSettings& font, int escapement) {

@@ -52,7 +52,7 @@ bool SpoolerPrinter::RunPrintDialog(PRINTDLGA& dialog) {
   std::optional<DeviceMode> shown;
   if (HasDeviceContext()) {
     before = UserMode();
-    shown = before->With(setup_, name_);
+    shown = before->With(setup_);
     (*shown)->dmCopies = static_cast<short>(std::max<WORD>(dialog.nCopies, 1));
     const std::string names = NamesRecord(name_);
     dialog.hDevMode = ToBlock(shown->get(), shown->size());

@@ -82,7 +82,7 @@ DeviceMode& SpoolerPrinter::UserMode() {
 
 HDC SpoolerPrinter::Connect() {
   if (dc_) return dc_.get();
-  const DeviceMode mode = UserMode().With(setup_, CurrentName());
+  const DeviceMode mode = UserMode().With(setup_);
   dc_.reset(CreateDCA("WINSPOOL", name_.c_str(), nullptr, mode.get()));
   if (!dc_) throw PrinterError("The driver of \"" + name_ + "\" could not be loaded.");
   canvas_.Attach(dc_.get());

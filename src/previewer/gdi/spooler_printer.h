@@ -10,6 +10,9 @@
 #include "win32/handles.h"
 #include "win32/windows_api.h"
 
+// After the main Windows header.
+#include <commdlg.h>
+
 namespace previewer {
 
 // The installed printers, and the one among them that is current: at first the system's default
