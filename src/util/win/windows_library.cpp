@@ -10,6 +10,12 @@ void Util(runtime::Runtime& runtime) {
   if (library.HasProcedure("Util")) return;
   runtime::Bind(library, "Util", &Util);
   BindPortableRoutines(library);
+  BindScrambler(library);
+  BindProcesses(library);
+  BindRegistry(library);
+  BindDevices(library);
+  BindSystemServices(library);
+  BindSockets(library);
 }
 
 }  // namespace util

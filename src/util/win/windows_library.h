@@ -9,5 +9,11 @@ namespace util {
 void Util(runtime::Runtime& runtime);
 
 // One for each family of routines that needs Windows, each in a bind_*.cpp of its own.
+void BindScrambler(runtime::Library& library);
+void BindProcesses(runtime::Library& library);
+void BindRegistry(runtime::Library& library);
+void BindDevices(runtime::Library& library);
+void BindSystemServices(runtime::Library& library);
+void BindSockets(runtime::Library& library);
 
 }  // namespace util
