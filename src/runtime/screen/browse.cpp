@@ -38,8 +38,7 @@ std::vector<std::string> RowTexts(const WorkArea& area, const Settings& settings
 }  // namespace
 
 void BrowseTable(Runtime& runtime, WorkArea& area) {
-  const std::optional<RecordNumber> before =
-      area.Eof() ? std::nullopt : std::optional(area.RecNo());
+  const RecordNumber before = area.Eof() ? 0 : area.RecNo();
   std::vector<RecordNumber> records;
   for (area.GoTop(); !area.Eof(); area.Skip()) records.push_back(area.RecNo());
 
@@ -54,7 +53,7 @@ void BrowseTable(Runtime& runtime, WorkArea& area) {
   };
   runtime.screen().Browse(view);
 
-  if (before) return area.GoTo(*before);
+  if (before != 0) return area.GoTo(before);
   area.GoToEof();
 }
 

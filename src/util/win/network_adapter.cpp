@@ -38,9 +38,11 @@ std::optional<std::string> AdapterList() {
 
 std::string HardwareAddress(const IP_ADAPTER_INFO& adapter, bool in_decimal) {
   std::string text;
-  for (const BYTE byte : std::span(adapter.Address).first(std::min<UINT>(
-           adapter.AddressLength, MAX_ADAPTER_ADDRESS_LENGTH))) {
-    text += in_decimal ? std::to_string(byte) : base::ToHex(std::string(1, static_cast<char>(byte)));
+  for (const BYTE byte :
+       std::span(adapter.Address)
+           .first(std::min<UINT>(adapter.AddressLength, MAX_ADAPTER_ADDRESS_LENGTH))) {
+    text +=
+        in_decimal ? std::to_string(byte) : base::ToHex(std::string(1, static_cast<char>(byte)));
     text += ' ';
   }
   return in_decimal ? text : std::string(base::TrimRight(text));

@@ -30,8 +30,8 @@ std::optional<PrinterPaper> CurrentPrinterPaper() {
   if (size <= 0) return std::nullopt;
   // The driver's own data follows the record.
   std::vector<DEVMODEA> room((static_cast<std::size_t>(size) / sizeof(DEVMODEA)) + 1);
-  if (DocumentPropertiesA(nullptr, printer.get(), name->data(), room.data(), nullptr, DM_OUT_BUFFER) !=
-      IDOK) {
+  if (DocumentPropertiesA(nullptr, printer.get(), name->data(), room.data(), nullptr,
+                          DM_OUT_BUFFER) != IDOK) {
     return std::nullopt;
   }
   const DEVMODEA& mode = room.front();

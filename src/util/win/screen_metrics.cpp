@@ -40,7 +40,8 @@ FontMetrics ScreenFontMeter::Metrics(const Font& font) const {
 
 int ScreenFontMeter::TextWidth(std::string_view text, const Font& font) const {
   SIZE size{};
-  GetTextExtentPoint32A(ScreenContext(font).get(), text.data(), static_cast<int>(text.size()), &size);
+  GetTextExtentPoint32A(ScreenContext(font).get(), text.data(), static_cast<int>(text.size()),
+                        &size);
   return size.cx;
 }
 

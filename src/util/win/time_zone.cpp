@@ -11,7 +11,8 @@ TimeZone GetTimeZone() {
   TimeZone zone{.bias = record.Bias, .current_bias = record.Bias};
   if (period == TIME_ZONE_ID_STANDARD || period == TIME_ZONE_ID_DAYLIGHT) {
     zone.name = win32::Narrow(record.StandardName);
-    zone.current_bias += period == TIME_ZONE_ID_DAYLIGHT ? record.DaylightBias : record.StandardBias;
+    zone.current_bias +=
+        period == TIME_ZONE_ID_DAYLIGHT ? record.DaylightBias : record.StandardBias;
   }
   return zone;
 }

@@ -46,7 +46,7 @@ class WinsockSocket final : public Socket {
   WaitResult WaitReadable(milliseconds timeout) override {
     fd_set readable{.fd_count = 1, .fd_array = {handle_}};
     timeval limit{.tv_sec = static_cast<long>(timeout.count() / 1000),
-                        .tv_usec = static_cast<long>(timeout.count() % 1000 * 1000)};
+                  .tv_usec = static_cast<long>(timeout.count() % 1000 * 1000)};
     const int ready = Checked(select(0, &readable, nullptr, nullptr, &limit));
     if (ready == SOCKET_ERROR) return WaitResult::kFailed;
     return ready == 0 ? WaitResult::kTimeout : WaitResult::kReady;

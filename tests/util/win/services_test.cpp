@@ -1,0 +1,100 @@
+#include "base/ascii.h"
+#include "util/win/file_lines.h"
+#include "win32/handles.h"
+#include "windows_fixture.h"
+
+namespace util {
+namespace {
+
+using Services = WindowsFixture;
+
+TEST_F(Services, ChangeOnlyTheAttributesNamed) {
+  const std::string path = folder_.Write("file.txt", "x");
+  Set("path", path);
+  Expect({
+      {"SetFileAttrib(path, 'h+ s+ d+') AND SetFileAttrib(path, 'r+h-')", true},
+      {"GetFileAttrib(path)", "RSA"},
+      {"SetFileAttrib(path, 'R- R+ S-')", true},
+      {"GetFileAttrib(path) + GetFileAttrib(folder)", "AD"},
+      {"SetFileAttrib(path + 'x', 'R+')", false},
+  });
+}
+
+TEST_F(Services, ConvertBetweenLongAndShortNames) {
+  CreateDirectoryA(folder_.Path("Long Folder Name").c_str(), nullptr);
+  const std::string path = folder_.Write("Long Folder Name\\Long File Name.text", "x");
+  Set("short", Evaluate("lfn2sfn('" + path + "')"));
+  EXPECT_TRUE(base::Contains(Evaluate("short").text(), "~"));
+  EXPECT_TRUE(
+      Evaluate("Fn2Lfn(short)").text().ends_with(R"(\Long Folder Name\Long File Name.text)"));
+  Expect({
+      {R"(Fn2Lfn('C:\WINDOWS\..\New Folder\'))", R"(C:\windows\..\New Folder\)"},
+      {R"(Fn2Lfn('C:\') + Fn2Lfn('No Folder'))", R"(C:\No Folder)"},
+      {"lfn2sfn(folder + '\\none')", ""},
+  });
+}
+
+TEST_F(Services, ReadLinesOfAnyLength) {
+  const std::vector<std::string> lines = {
+      std::string(20000, 'a'), std::string(7999, 'b'), std::string(8000, 'c'), "", "d", "e", "f"};
+  const std::string path = folder_.Write(
+      "lines.txt", lines[0] + "\r\n" + lines[1] + "\r\n" + lines[2] + "\r\n\r\nd\ne\rf");
+  const win32::UniqueHandle file(
+      CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+  for (const std::string& line : lines) EXPECT_EQ(fGetLongS(HandleToLong(file.get())), line);
+  EXPECT_EQ(fGetLongS(HandleToLong(file.get())), "");
+}
+
+TEST_F(Services, ListAndMapDrives) {
+  SetArray("drives", {false});
+  Expect({
+      {"ListDrives(.F.)", 0},
+      {"ListDrives(@drives) = ALen(drives) AND aScanRow(drives, 'C') > 0", true},
+      {"NetGetUse('C:')", Value::Null()},
+      {"NetUseDisk('Q:', 'no share', '', '') > 0", true},
+  });
+}
+
+TEST_F(Services, DescribeTheNetworkAdapter) {
+  const std::string list = Evaluate("GetNicInfo()").text();
+  if (list.empty()) GTEST_SKIP() << "This machine has no network adapter.";
+  EXPECT_EQ(screen_.browsed.size(), list.size() + 1);
+  const std::string address = Evaluate("GetNicInfo('ip address')").text();
+  EXPECT_EQ(base::Split(address, '.').size(), 4U);
+  EXPECT_TRUE(base::Contains(screen_.output, "Current IP address: " + address + '\n'));
+  const std::string hardware = Evaluate("GetNicInfo('MAC')").text();
+  EXPECT_TRUE(hardware.empty() || hardware.size() % 3 == 2) << hardware;
+  EXPECT_TRUE(Evaluate("GetNicInfo('DHCPON')").is_logical());
+  EXPECT_EQ(Evaluate("GetNicInfo('unknown')").text().size(), list.size());
+}
+
+TEST_F(Services, Digest) {
+  Expect({
+      {"Hash('abc')", "900150983cd24fb0d6963f7d28e17f72"},
+      {"Hash('', 'md2-hex')", "8350e5a3e24c153df2275c9f80692773"},
+      {"Hash('abc', 'MD4-HEX')", "a448017aaf21d8525fc10ae87aa6729d"},
+      {"Hash('abc', 'SHA-1-HEX')", "a9993e364706816aba3e25717850c26c9cd0d89d"},
+      {"Hash('abc', 'SHA256')", "ERROR-INVALID ALGORITHM"},
+      {"Hash('abc', 'MAC')", "ERROR"},
+  });
+  EXPECT_EQ(base::ToHex(Evaluate("Hash('abc', 'SHA')").text()),
+            "A9993E364706816ABA3E25717850C26C9CD0D89D");
+}
+
+TEST_F(Services, MeasureScreenFontsAndPaper) {
+  Expect({
+      {"ColorDepth() >= 8", true},
+      {"TextWidth('iiiii', 'Courier New', 12)", 50},
+      {"TextWidth('iiiii') = TextWidth('WWWWW', 'Courier New')", true},
+      {"TextWidth('bold text', 'Arial', 20, 'B') > TextWidth('bold text', 'Arial', 20)", true},
+      {"FontSizeCols('Courier New', 800, 80)", 13},
+      {"FontSizeCols('Courier New', 50, 'iiiii')", 13},
+      {"FontSizeRows('Courier New', 600, 30) < FontSizeRows('Courier New', 600, 20)", true},
+      {"PrtCaps(' high') + PrtCaps(3)", 22},
+      {"PrtCaps('wd') + PrtCaps(4)", 17},
+      {"PrtCaps('height')", true},
+  });
+}
+
+}  // namespace
+}  // namespace util
