@@ -1,13 +1,13 @@
 #pragma once
 
-#include <memory>
+#include <functional>
+#include <optional>
+#include <set>
 #include <string_view>
 
+#include "previewer/annotations/add_text_dialog.h"
+#include "previewer/model/annotation_markup.h"
 #include "win32/windows_api.h"
-
-namespace engine {
-class tRenderer;
-}
 
 namespace previewer {
 
@@ -16,8 +16,9 @@ class AnnotationHost {
  public:
   virtual ~AnnotationHost() = default;
 
-  // Null before the first activation and while a pass runs; the tools then change nothing.
-  virtual engine::tRenderer* IdleRenderer() = 0;
+  // Runs `job` with the previewer busy, so that nothing else uses the renderer or changes the
+  // document meanwhile. Does nothing before the first activation, or when busy already.
+  virtual void RunIfIdle(const std::function<void(engine::tRenderer&)>& job) = 0;
   virtual int ShownPage() const = 0;
 
   // Reloads the document and shows the same page.
@@ -37,24 +38,24 @@ struct PagePoint {
 // page, and forwards their events.
 class AnnotationTools {
  public:
-  AnnotationTools(HWND main_window, AnnotationHost& host);
-  ~AnnotationTools();
+  AnnotationTools(HWND main_window, AnnotationHost& host)
+      : main_window_(main_window), host_(host) {}
 
-  void cmdAddTextClick();
+  void cmdAddTextClick() { adding_text_ = true; }
   void AddAutoText1Click();
   void cmdEditTextClick();
-  void cmdDrawLineClick();
-  void cmdDrawBoxClick();
-  void cmdDrawCircleClick();
+  void cmdDrawLineClick() { shapes_.insert(ShapeKind::kLine); }
+  void cmdDrawBoxClick() { shapes_.insert(ShapeKind::kBox); }
+  void cmdDrawCircleClick() { shapes_.insert(ShapeKind::kOval); }
   void cmdPickColorClick();
-  void chkFilledClick(bool filled);
+  void chkFilledClick(bool filled) { style_.filled = filled; }
   void cboWidthChange(std::string_view text);
 
   // The colour of the colour button's glyph.
-  COLORREF DrawColor() const;
+  COLORREF DrawColor() const { return style_.color; }
 
   // While a tool is chosen the mouse belongs to it, and the page is not dragged.
-  bool IsToolChosen() const;
+  bool IsToolChosen() const { return adding_text_ || !shapes_.empty(); }
   // The cursor over the page while a tool is chosen.
   HCURSOR Cursor() const;
 
@@ -65,6 +66,25 @@ class AnnotationTools {
 
   // To be called last when painting the page; `sheet_corner` is where the sheet begins on `dc`.
   void PaintRubberBand(HDC dc, POINT sheet_corner) const;
+
+ private:
+  // From the press to the mouse, measured from the corner of the sheet.
+  struct Drag {
+    POINT start;
+    POINT end;
+  };
+
+  void AddTextAt(POINT point);
+  void InsertShape(ShapeKind kind, const Drag& drag);
+
+  HWND main_window_;
+  AnnotationHost& host_;
+  TfrmAddText frmAddText;
+
+  bool adding_text_ = false;
+  std::set<ShapeKind> shapes_;  // The tools that wait for a drag, which goes to the first of them.
+  ShapeStyle style_;
+  std::optional<Drag> drag_;
 };
 
 }  // namespace previewer
