@@ -11,6 +11,7 @@ class tRenderer;
 
 namespace previewer {
 
+class SpoolerPrinter;
 class TfrmPrintWindow;
 
 // What the previewer asks of the automation server. `main` supplies it.
@@ -45,6 +46,10 @@ class PreviewerControl {
   virtual ~PreviewerControl() = default;
 
   virtual HWND MainWindow() const = 0;
+  virtual SpoolerPrinter& Printer() = 0;
+
+  // The document that is shown, or stored to be loaded; empty when there is none.
+  virtual std::string DocumentPath() const = 0;
 
   // The first showing runs the first activation, which loads the stored document, before it
   // returns.

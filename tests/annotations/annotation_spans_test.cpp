@@ -15,9 +15,13 @@ std::string Picture(const std::string& bytes) {
   return "{IMG DATALEN=" + std::to_string(bytes.size()) + " DATA=\"" + bytes + "\"}";
 }
 
-StyledText Plain(const std::string& text) { return {.text = text, .font_name = "Arial", .size = 9}; }
+StyledText Plain(const std::string& text) {
+  return {.text = text, .font_name = "Arial", .size = 9};
+}
 
-tAddTextSpanCollection Find(const std::string& document) { return FindAnnotationSpans(document, {}); }
+tAddTextSpanCollection Find(const std::string& document) {
+  return FindAnnotationSpans(document, {});
+}
 
 std::vector<std::string> Captions(const std::string& document) {
   std::vector<std::string> captions;
@@ -48,10 +52,8 @@ TEST(AnnotationMarkup, HasTheStoredForm) {
 
 TEST(AnnotationMarkup, GuardsOnlyWhatWouldRunOnAndGivesTheTypedTextBack) {
   const std::pair<const char*, const char*> cases[] = {
-      {"a {SUP}2{/SUP} }", "a {SUP}2{/SUP} }"},
-      {"a { b {", "a &lbrace; b &lbrace;"},
-      {"{SUP}x {", "{SUP}x &lbrace;"},
-      {"metadata=1, a=2", "metadata&#61;1, a=2"},
+      {"a {SUP}2{/SUP} }", "a {SUP}2{/SUP} }"}, {"a { b {", "a &lbrace; b &lbrace;"},
+      {"{SUP}x {", "{SUP}x &lbrace;"},          {"metadata=1, a=2", "metadata&#61;1, a=2"},
       {"&lbrace;SUP}", "&lbrace;SUP}"},
   };
   for (const auto& [typed, stored] : cases) {
@@ -73,9 +75,10 @@ TEST(AnnotationMarkup, ReadsAndWritesInchesWithTheUsersDecimalPoint) {
 TEST(AnnotationSpans, ReadsBackWhatWasWritten) {
   const StyledText styled{"Paid { in full", "Times New Roman", 19, true, false, true, kRed, 45};
   const std::string text = NewTextSpan(3, styled, {1.5, 2});
-  const auto items = Find("ab" + text + ShapeSpan({ShapeKind::kBox, {1, 2}, {3, 4}, {kRed, 7, true}}) +
-                          ShapeSpan({ShapeKind::kLine, {}, {}, {0x123456, 2}}))
-                         .Items;
+  const auto items =
+      Find("ab" + text + ShapeSpan({ShapeKind::kBox, {1, 2}, {3, 4}, {kRed, 7, true}}) +
+           ShapeSpan({ShapeKind::kLine, {}, {}, {0x123456, 2}}))
+          .Items;
   ASSERT_EQ(items.size(), 3U);
   EXPECT_EQ(items[0].name, "AutoText3");
   EXPECT_EQ(items[0].block, styled);

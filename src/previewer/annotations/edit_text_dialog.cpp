@@ -11,8 +11,9 @@ namespace {
 constexpr std::array kTextControls{IDC_TEXT_LABEL, IDC_TEXT_TO_ADD,  IDC_FONT_LABEL,
                                    IDC_FONT_LIST,  IDC_BOLD,         IDC_ITALIC,
                                    IDC_UNDERLINE,  IDC_ROTATE_LABEL, IDC_ROTATE_BAR};
-constexpr std::array kCommonControls{IDC_X_LABEL,      IDC_X,          IDC_Y_LABEL,   IDC_Y,
-                                     IDC_LOCATION_END, IDC_SIZE_LABEL, IDC_SIZE_LIST, IDC_COLOR_BUTTON};
+constexpr std::array kCommonControls{
+    IDC_X_LABEL,      IDC_X,          IDC_Y_LABEL,   IDC_Y,
+    IDC_LOCATION_END, IDC_SIZE_LABEL, IDC_SIZE_LIST, IDC_COLOR_BUTTON};
 
 }  // namespace
 
@@ -96,7 +97,8 @@ bool TfrmEditText::cmdApplyClick() {
   if (!edited_) return false;
   const StyledText block = ReadBlock();
   if (block.font_name.empty() || block.size == 0) {
-    win32::ShowMessage("Choose a font and a size for the text.", "Error Editing Text", MB_ICONERROR);
+    win32::ShowMessage("Choose a font and a size for the text.", "Error Editing Text",
+                       MB_ICONERROR);
     return false;
   }
   const engine::PagePoint old_place = editor_.spans().Items.at(*edited_).place;

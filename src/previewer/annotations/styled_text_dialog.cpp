@@ -154,9 +154,9 @@ void StyledTextDialog::cmdColorClick() {
 void StyledTextDialog::sbRotateChange(int request, int thumb_position) {
   const int before = Rotation();
   // In the order of the requests' codes, SB_LINELEFT to SB_RIGHT.
-  const std::array targets{before - 1,     before + 1,     before - kRotationPage,
-                           before + kRotationPage, thumb_position, thumb_position,
-                           0,              kLargestRotation};
+  const std::array targets{
+      before - 1,     before + 1, before - kRotationPage, before + kRotationPage, thumb_position,
+      thumb_position, 0,          kLargestRotation};
   if (request > SB_RIGHT) return;
   ShowRotation(targets.at(request));
   if (Rotation() != before) OnBlockEdited();

@@ -48,7 +48,8 @@ std::string FillAttributes(const ShapeStyle& style) {
 
 std::string NumberText(double value, std::chars_format format) {
   std::array<char, 400> digits{};  // Enough for the largest double written out in full.
-  const auto written = std::to_chars(digits.begin(), digits.end(), value, format, kSignificantDigits);
+  const auto written =
+      std::to_chars(digits.begin(), digits.end(), value, format, kSignificantDigits);
   return {digits.begin(), written.ptr};
 }
 

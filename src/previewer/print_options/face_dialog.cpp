@@ -19,12 +19,12 @@ LOGFONTA Describe(const std::string& face) {
 
 std::optional<std::string> AskForFace(HWND owner, HDC printer, const std::string& initial) {
   LOGFONTA font = Describe(initial);
-  CHOOSEFONTA dialog{.lStructSize = sizeof dialog,
-                     .hwndOwner = owner,
-                     .hDC = printer,
-                     .lpLogFont = &font,
-                     .Flags = CF_INITTOLOGFONTSTRUCT | CF_FORCEFONTEXIST | CF_NOSIZESEL |
-                              CF_SCRIPTSONLY};
+  CHOOSEFONTA dialog{
+      .lStructSize = sizeof dialog,
+      .hwndOwner = owner,
+      .hDC = printer,
+      .lpLogFont = &font,
+      .Flags = CF_INITTOLOGFONTSTRUCT | CF_FORCEFONTEXIST | CF_NOSIZESEL | CF_SCRIPTSONLY};
   dialog.Flags |= printer != nullptr ? CF_PRINTERFONTS : CF_SCREENFONTS;
   if (!ChooseFontA(&dialog)) return std::nullopt;
   return font.lfFaceName;

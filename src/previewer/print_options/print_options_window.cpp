@@ -62,7 +62,8 @@ void TfrmPrintWindow::DocumentLoaded(engine::tRenderer& renderer) {
   Item(IDC_MONOCHROME).SetChecked(!renderer.UseColor);
   SetText(renderer.DocFileName + " -- Quillmar");
 
-  if (base::EqualsIgnoreCase(std::exchange(document_, renderer.DocFileName), renderer.DocFileName)) {
+  if (base::EqualsIgnoreCase(std::exchange(document_, renderer.DocFileName),
+                             renderer.DocFileName)) {
     return;
   }
   range_ = {};

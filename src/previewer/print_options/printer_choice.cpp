@@ -81,7 +81,8 @@ bool TfrmPrintWindow::OfferCopies() {
       win32::ShowMessage("Printer does not support Multiple Copies", "Error");
     }
   } catch (const engine::PrinterError& failure) {
-    win32::ShowMessage(std::string("Error setting number of copies:\r\n") + failure.what(), "Error");
+    win32::ShowMessage(std::string("Error setting number of copies:\r\n") + failure.what(),
+                       "Error");
   } catch (const std::exception& failure) {
     win32::ShowMessage(std::string("Error opening printer setup dialog box:\r\n") + failure.what(),
                        "Cannot open Printer Setup");
@@ -91,8 +92,8 @@ bool TfrmPrintWindow::OfferCopies() {
 }
 
 void TfrmPrintWindow::RunPrintDialog() {
-  const auto last_page =
-      static_cast<WORD>(std::clamp<int>(host_.TotalPages(), 1, std::numeric_limits<WORD>::max() - 1));
+  const auto last_page = static_cast<WORD>(
+      std::clamp<int>(host_.TotalPages(), 1, std::numeric_limits<WORD>::max() - 1));
   PRINTDLGA dialog{.lStructSize = sizeof dialog,
                    .hwndOwner = handle(),
                    .Flags = PD_ALLPAGES | PD_NOSELECTION,
