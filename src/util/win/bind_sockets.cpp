@@ -86,7 +86,7 @@ void BindSockets(runtime::Library& library) {
                 return MimeEncode(file, data ? *data : base::ReadWholeFile(file));
               })
       .Method("GetSMTPDateTime", [](SendSmtpEmail&) {
-        return MailDateTime(runtime::DateTime::Now(), GetTimeZone().current_bias);
+        return MailDateTime(SystemLocalTime(), GetTimeZone().current_bias);
       });
 
   BindSocketClass<HttpSocketWrapper>(library, "HttpSocketWrapper")

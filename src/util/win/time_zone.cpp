@@ -17,4 +17,11 @@ TimeZone GetTimeZone() {
   return zone;
 }
 
+runtime::DateTime SystemLocalTime() {
+  SYSTEMTIME now{};
+  GetLocalTime(&now);
+  const auto today = runtime::Date::FromParts(now.wYear, now.wMonth, now.wDay);
+  return runtime::DateTime::FromParts(today, now.wHour, now.wMinute, now.wSecond);
+}
+
 }  // namespace util

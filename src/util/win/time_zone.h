@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "runtime/date.h"
+
 namespace util {
 
 // A bias is universal time less local time, in minutes.
@@ -12,5 +14,8 @@ struct TimeZone {
 };
 
 TimeZone GetTimeZone();
+
+// The time in that zone. `DateTime::Now` may differ, since the C library obeys the variable TZ.
+runtime::DateTime SystemLocalTime();
 
 }  // namespace util
