@@ -84,7 +84,7 @@ class CalendarSteps {
     });
   }
 
-  // An entry field reads its table field again when it gets the focus.
+  // Lets the application read the changed record again, as it does whenever a field is entered.
   void LeaveAndReturn() {
     screen_.keyboard().Type(runtime::kTabKey);
     screen_.keyboard().Type(runtime::kBackTabKey);
@@ -104,8 +104,8 @@ class CalendarSteps {
       area.Replace(field.substr(dot + 1), date);
     } else {
       runtime::Assign(runtime_, Reference(field), date);
-      screen_.DisplayField(field, runtime::ToText(date, runtime_.settings()));
     }
+    screen_.DisplayField(field, runtime::ToText(date, runtime_.settings()));
   }
 
   // "m." keeps a table field of the same name from hiding the variable.

@@ -14,7 +14,7 @@ class CommandLine {
  public:
   void AppendLiteral(char c) {
     if (c == '"') {
-      if (after_quoted_value_ && !InProgramName()) DoubleLastBackslashes();
+      if (after_quoted_value_) DoubleLastBackslashes();
       if (InProgramName() || LastBackslashes() % 2 == 0) ++quotes_;
     }
     text_ += c;
@@ -27,13 +27,16 @@ class CommandLine {
       for (const char c : value) AppendLiteral(c);
       return true;
     }
+    if (InProgramName()) {
+      text_ += value;
+      return !base::Contains(value, "\"");
+    }
     for (const char c : value) {
       if (c == '"') {
-        if (InProgramName()) return false;
         DoubleLastBackslashes();
         text_ += '\\';
-        has_escapes_ = true;
       }
+      if (c == '"' || c == '%') unsafe_for_interpreter_ = true;
       text_ += c;
     }
     after_quoted_value_ = true;
@@ -41,7 +44,8 @@ class CommandLine {
   }
 
   std::string_view text() const { return base::Trim(text_); }
-  bool has_escapes() const { return has_escapes_; }
+  // The command interpreter knows no escaped quote, and can make a quote out of a "%NAME%".
+  bool unsafe_for_interpreter() const { return unsafe_for_interpreter_; }
 
  private:
   bool InProgramName() const { return quotes_ == 1 && text().starts_with('"'); }
@@ -51,7 +55,7 @@ class CommandLine {
   std::string text_;
   int quotes_ = 0;
   bool after_quoted_value_ = false;
-  bool has_escapes_ = false;
+  bool unsafe_for_interpreter_ = false;
 };
 
 std::string WithFirstPlaceholder(std::string_view command_template) {
@@ -91,7 +95,8 @@ std::optional<ShellCommand> FillCommandTemplate(std::string_view command_templat
     if (!line.AppendValue(index < values.size() ? values[index] : "")) return std::nullopt;
   }
   ShellCommand command = Cut(line.text());
-  if (line.has_escapes() && RunsInCommandInterpreter(command.program)) return std::nullopt;
+  if (line.unsafe_for_interpreter() && RunsInCommandInterpreter(command.program))
+    return std::nullopt;
   return command;
 }
 

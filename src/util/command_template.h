@@ -16,8 +16,8 @@ struct ShellCommand {
 // template without "%1" is a program that takes the first value as its one argument.
 //
 // A value is never searched for placeholders, and one that stands between quotes stays there: its
-// own quotes are escaped. Where no escape exists for them, in the program's name and in the
-// parameters of the command interpreter, there is no result.
+// own quotes are escaped. Where that cannot be ensured there is no result: for a quote in the
+// program's name, and for a quote or "%" that would go to a batch file or the command interpreter.
 std::optional<ShellCommand> FillCommandTemplate(std::string_view command_template,
                                                 const std::vector<std::string>& values);
 

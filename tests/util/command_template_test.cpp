@@ -22,6 +22,8 @@ TEST(CommandTemplate, IsFilledInOnePassAndCut) {
       {R"(ed "dir\%1")", {R"(")"}, R"(ed|"dir\\\"")"},
       {R"(ed %1 "%2")", {R"(/a "b c")", "d"}, R"(ed|/a "b c" "d")"},
       {R"("%1" /open)", {R"(a" "b)"}, "refused"},
+      {"run.cmd", {"%CMDCMDLINE:~-1% & del b"}, "refused"},
+      {R"("%1" "%2")", {"%TEMP%/run.cmd", "a & b"}, R"("%TEMP%/run.cmd"|"a & b")"},
       {R"(run.BAT "%1")", {R"(a" & del "b)"}, "refused"},
       {R"("C:\Windows\cmd.exe" /c type "%1")", {R"(a" & del "b)"}, "refused"},
   };

@@ -2,8 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <deque>
-
+#include "scripted_network.h"
 #include "support/temp_folder.h"
 #include "util/net/http_socket_wrapper.h"
 #include "util/net/send_smtp_email.h"
@@ -12,53 +11,6 @@ namespace util {
 namespace {
 
 using testing::HasSubstr;
-
-struct Peer {
-  std::deque<std::string> blocks;  // One for each receive; an empty one closes the connection.
-  std::size_t room = SIZE_MAX;     // Sending fails beyond it.
-  int error = kConnectionReset;
-  int connections = 0;
-  std::string received;
-};
-
-class ScriptedSocket : public Socket {
- public:
-  explicit ScriptedSocket(Peer& peer) : peer_(peer) {}
-
-  bool Connect(const std::string&, int) override { return ++peer_.connections > 0; }
-  int Send(std::string_view data, std::chrono::milliseconds) override {
-    if (peer_.received.size() >= peer_.room) return -1;
-    data = data.substr(0, 7);
-    peer_.received += data;
-    return static_cast<int>(data.size());
-  }
-  WaitResult WaitReadable(std::chrono::milliseconds) override {
-    return peer_.blocks.empty() ? WaitResult::kTimeout : WaitResult::kReady;
-  }
-  int Receive(std::span<char> buffer) override {
-    const std::size_t size = peer_.blocks.front().copy(buffer.data(), buffer.size());
-    peer_.blocks.pop_front();
-    return static_cast<int>(size);
-  }
-  int LastError() const override { return peer_.error; }
-  double Handle() const override { return 4; }
-
- private:
-  Peer& peer_;
-};
-
-class ScriptedNetwork : public Network {
- public:
-  explicit ScriptedNetwork(Peer& peer) : peer_(peer) {}
-
-  std::string Resolve(const std::string& host) override {
-    return host == "server" ? "127.0.0.1" : "";
-  }
-  std::unique_ptr<Socket> OpenSocket() override { return std::make_unique<ScriptedSocket>(peer_); }
-
- private:
-  Peer& peer_;
-};
 
 class Sockets : public testing::Test {
  protected:
