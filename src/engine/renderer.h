@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/document/pitch_overrides.h"
 #include "engine/drawing/run_state.h"
 #include "engine/host.h"
 #include "engine/layout/page_geometry.h"
@@ -14,9 +15,12 @@
 
 namespace engine {
 
+class Checkpoints;
 class Printer;
 class TextMetrics;
 class TRenderingCanvas;
+struct OutputJob;
+struct PageRange;
 
 // Turns a mark-up document into pages: on a drawing target, on the printer or in a PDF file.
 //
@@ -47,7 +51,7 @@ class tRenderer : public PageGeometry,
   // Reads the page geometry from the printer, or falls back to Letter paper at 300 dpi.
   void GetCapacities();
 
-  // The target of RenderFile, by which PageCount measures too. Follow it with SetScale.
+  // The target of RenderFile, by which PageCount measures too. Neither works without one.
   void SetCanvas(std::unique_ptr<TRenderingCanvas> canvas);
   TRenderingCanvas* CurrentCanvas() const { return canvas_.get(); }
 
@@ -104,14 +108,19 @@ class tRenderer : public PageGeometry,
 
  private:
   enum class Activity { kIdle, kPreviewing, kPrinting, kMakingPdf };
-  struct Memory;
+
+  void TakeUp(const PageSetup& setup);
+  void FitToCanvas();
+  bool Preview(TGauge* gauge, const PageRange& range, bool paint);
+  OutputJob MakeJob(TGauge* gauge);
 
   Host& host_;
   Printer& printer_;
   TextMetrics& text_metrics_;
   std::shared_ptr<TRenderingCanvas> canvas_;
   Activity activity_ = Activity::kIdle;
-  std::unique_ptr<Memory> memory_;
+  PitchOverrides pitch_overrides_;
+  std::unique_ptr<Checkpoints> checkpoints_;
 };
 
 }  // namespace engine

@@ -21,6 +21,10 @@ struct PageBox {
   double Height() const { return Bottom - Top; }
 };
 
+// The nearest whole number. An absurd value lands far outside any page, yet near enough for sums of
+// a few such values not to overflow.
+int ToPixels(double pixels);
+
 // The printable page, and how it maps to the pixels of a drawing target. A target's origin is the
 // top-left corner of the printable area.
 struct PageGeometry {
@@ -47,8 +51,7 @@ struct PageGeometry {
     return {OffsetXIn, OffsetYIn, PageWidthIn + OffsetXIn, PageHeightIn + OffsetYIn};
   }
 
-  // The target's pixel nearest to a point. Absurd points land far outside the page, but close
-  // enough that adding a size to them cannot overflow.
+  // The target's pixel nearest to a point.
   DevicePoint ToDevice(PagePoint point) const;
   DeviceRect ToDevice(PagePoint top_left, PagePoint bottom_right) const;
 

@@ -1,0 +1,45 @@
+#include "engine/document/line_reader.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// The next bytes that belong to the current line; none at its end.
+std::string_view TakeLineBytes(ByteReader& reader) {
+  const std::string_view ahead = reader.Ahead();
+  const auto end = std::ranges::find_if(ahead, [](char c) { return c <= '\r' && IsLineEnd(c); });
+  const std::string_view bytes(ahead.begin(), end);
+  reader.Skip(bytes.size());
+  return bytes;
+}
+
+}  // namespace
+
+LineEnding ReadLineEnding(ByteReader& reader) {
+  LineEnding ending;
+  for (int count = 0; count < 2 && !reader.AtEnd(); ++count) {
+    const char c = reader.Ahead().front();
+    if (!IsLineEnd(c)) break;
+    ending.line_feed |= c == '\n';
+    ending.form_feed |= c == '\f';
+    ending.carriage_return |= c == '\r';
+    reader.Skip(1);
+  }
+  return ending;
+}
+
+void SkipToLineEnding(ByteReader& reader) {
+  while (!TakeLineBytes(reader).empty()) {
+  }
+}
+
+LineEnding GetLn(ByteReader& reader, std::string& line) {
+  line.clear();
+  for (auto bytes = TakeLineBytes(reader); !bytes.empty(); bytes = TakeLineBytes(reader)) {
+    line += bytes;
+  }
+  return ReadLineEnding(reader);
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/layout/text_layout.h"
+
+#include <string>
+
+#include "base/ascii.h"
+#include "engine/layout/run_painter.h"
+#include "engine/text/entities.h"
+#include "engine/text/str_funcs.h"
+
+namespace engine {
+namespace {
+
+// A user's annotation is stored on the last line of its page, but is no part of that line.
+constexpr std::string_view kAnnotationStart = R"({SPAN CLASS="AUTOTEXT")";
+
+std::string TextOf(const LineRest& rest) {
+  std::string text;
+  bool in_annotation = false;
+  for (std::size_t i = rest.first; i < rest.line.size(); ++i) {
+    if (rest.line[i - 1].tag.starts_with(kAnnotationStart)) in_annotation = true;
+    if (rest.line[i - 1].tag == "{/SPAN}") in_annotation = false;
+    const std::string_view run = rest.line[i].run;
+    if (!in_annotation && !run.empty()) text += DecodeEntities(run);
+  }
+  return text;
+}
+
+double ShiftedBaseline(const tSpan& span) {
+  if (span.SuperLevel > span.SubLevel) return span.Y - span.LineHeight * 0.5;
+  if (span.SubLevel > span.SuperLevel) return span.Y + span.LineHeight / 3;
+  return span.Y;
+}
+
+}  // namespace
+
+void TextLayout::BeginLine() {
+  BeginBlock();
+  align_whole_line_ = true;
+}
+
+void TextLayout::BeginBlock() {
+  Flush();
+  align_block_start_ = true;
+}
+
+void TextLayout::AlignAtPosition() {
+  Flush();
+  align_whole_line_ = false;
+}
+
+void TextLayout::Add(std::string_view run, const LineRest& rest) {
+  if (base::Contains(run, "&")) {
+    Place(DecodeEntities(run), rest);
+  } else {
+    Place(run, rest);
+  }
+  align_block_start_ = false;
+}
+
+void TextLayout::Place(std::string_view text, const LineRest& rest) {
+  tSpan& span = pass_.Span();
+  const Alignment alignment = span.GetAlign();
+  if (alignment == Alignment::kCenter) text = Center(text, rest);
+  span.EnterLine();
+  span.LineChars += std::ssize(text);
+
+  if (alignment == Alignment::kRight) {
+    right_block_.Add(text, ShiftedBaseline(span));
+    return;
+  }
+  const DeviceSize size = pass_.canvas.TextExtent(text);
+  if (pass_.Drawing()) {
+    PaintRun(pass_, span.Font(),
+             {text, {span.Left + span.X, span.Top + ShiftedBaseline(span)}, size});
+  }
+  if (alignment != Alignment::kOther) span.X += size.width / pass_.page.PpiX;
+}
+
+// Moves the position to where a centred run begins, and returns what is to be drawn of the run.
+std::string_view TextLayout::Center(std::string_view text, const LineRest& rest) {
+  const auto move_left_by_half = [this](std::string_view measured) {
+    pass_.Span().X -= pass_.canvas.TextWidth(StrTrim(measured)) / pass_.page.PpiX * 0.5;
+  };
+  if (!align_whole_line_) {
+    move_left_by_half(text);
+  } else if (align_block_start_) {
+    move_left_by_half(std::string(text) + TextOf(rest));
+    return StrTrimLeft(text);
+  }
+  return text;
+}
+
+}  // namespace engine
