@@ -112,7 +112,8 @@ bool tRenderer::Preview(TGauge* gauge, const PageRange& range, bool paint) {
   if (gauge != nullptr) gauge->SetProgress(1);
 
   const std::shared_ptr<TRenderingCanvas> canvas = canvas_;
-  const PassPlan plan = {host_, printer_, *canvas, *this, *this, *this, range, gauge, paint, TestPattern};
+  const PassPlan plan = {host_, printer_, *canvas, *this, *this,
+                         *this, range,    gauge,   paint, TestPattern};
   const PassOutcome outcome = RunFilePass(plan, std::string(DocFileName), checkpoints_.get());
   if (outcome.result == PassResult::kMissingFile) return true;
   if (outcome.result == PassResult::kCannotOpen) {

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-std::vector<ByteRange> Collect(std::string_view document, ByteRange TagSource::*part) {
+std::vector<ByteRange> Collect(std::string_view document, ByteRange TagSource::* part) {
   ByteReader reader(document);
   LineTokenizer tokenizer(reader, BoxCharsAsLines);
   MarkupLine line;

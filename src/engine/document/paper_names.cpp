@@ -28,9 +28,9 @@ constexpr std::array<std::string_view, 68> kPaperNames = {
 // clang-format on
 
 constexpr Word<int> kTrays[] = {
-    {"UPPER", 1}, {"DEFAULT", 1}, {"LOWER", 2}, {"MIDDLE", 3}, {"MANUAL", 4}, {"ENVELOPE", 5},
-    {"ENVELOPE MANUAL", 6}, {"AUTOMATIC", 7}, {"AUTO", 7}, {"TRACTOR", 8}, {"SMALL-FORMAT", 9},
-    {"LARGE-FORMAT", 10}, {"LARGE", 11}, {"CASSETTE", 14},
+    {"UPPER", 1},        {"DEFAULT", 1},         {"LOWER", 2},     {"MIDDLE", 3},    {"MANUAL", 4},
+    {"ENVELOPE", 5},     {"ENVELOPE MANUAL", 6}, {"AUTOMATIC", 7}, {"AUTO", 7},      {"TRACTOR", 8},
+    {"SMALL-FORMAT", 9}, {"LARGE-FORMAT", 10},   {"LARGE", 11},    {"CASSETTE", 14},
 };
 
 // The printer's settings hold these codes in 16 bits.

@@ -93,7 +93,10 @@ void PageLoop::FeedLine() {
   const LineEnding ending = tokenizer_.ending();
   if (ending.line_feed) span.Y += span.LineHeight;
   if (ending.carriage_return) span.ReturnToOrigin();
-  if (span.Paginate && span.Y + span.LineHeight > span.Height() + kBottomTolerance) pass_.EndPage();
+  if (span.Paginate && span.Y + span.LineHeight > span.Height() + kBottomTolerance) {
+    pass_.EndPage();
+    span.ReturnToOrigin();
+  }
 }
 
 }  // namespace engine

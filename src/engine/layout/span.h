@@ -44,7 +44,8 @@ struct tPenInfo {
 int ScalePenWidth(int width, double scale);
 
 // A region of the page in which text is laid out line by line, with the font, pen and alignment in
-// force there. It is a plain value: the target learns of changes through Assert. Lengths are inches.
+// force there. It is a plain value: the target learns of changes through Assert. Lengths are
+// inches.
 class tSpan : public PageBox {
  public:
   // Takes over the rectangle, position and current settings of the span around this one. The

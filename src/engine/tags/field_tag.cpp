@@ -13,10 +13,10 @@ namespace {
 enum class NumberStyle { kArabic, kUpperRoman, kLowerRoman, kUpperLetters, kLowerLetters };
 
 constexpr Word<NumberStyle> kNumberStyles[] = {
-    {"ROMAN", NumberStyle::kUpperRoman},         {"I", NumberStyle::kUpperRoman},
-    {"LOWER-ROMAN", NumberStyle::kLowerRoman},   {"LOWERROMAN", NumberStyle::kLowerRoman},
-    {"ALPHA", NumberStyle::kUpperLetters},       {"ABC", NumberStyle::kUpperLetters},
-    {"A", NumberStyle::kUpperLetters},           {"LOWER-ALPHA", NumberStyle::kLowerLetters},
+    {"ROMAN", NumberStyle::kUpperRoman},        {"I", NumberStyle::kUpperRoman},
+    {"LOWER-ROMAN", NumberStyle::kLowerRoman},  {"LOWERROMAN", NumberStyle::kLowerRoman},
+    {"ALPHA", NumberStyle::kUpperLetters},      {"ABC", NumberStyle::kUpperLetters},
+    {"A", NumberStyle::kUpperLetters},          {"LOWER-ALPHA", NumberStyle::kLowerLetters},
     {"LOWERALPHA", NumberStyle::kLowerLetters},
 };
 

@@ -19,26 +19,26 @@ void CloseFont(const Tag& tag);
 void UseFixedFace(const Tag& tag);
 void UseProportionalFace(const Tag& tag);
 
-template <int RenderOptions::*kSize>
+template <int RenderOptions::* kSize>
 void UsePitch(const Tag& tag) {
   SetFontSize(tag.pass, tag.pass.options.*kSize);
 }
 
 // Styles nest: one lasts until as many closers as openers have come, in whatever order.
-template <int tSpan::*kLevel, bool FontStyle::*kStyle>
+template <int tSpan::* kLevel, bool FontStyle::* kStyle>
 void OpenStyle(const Tag& tag) {
   tSpan& span = tag.Span();
   if (++(span.*kLevel) > 0) span.Font().Style.*kStyle = true;
 }
 
-template <int tSpan::*kLevel, bool FontStyle::*kStyle>
+template <int tSpan::* kLevel, bool FontStyle::* kStyle>
 void CloseStyle(const Tag& tag) {
   tSpan& span = tag.Span();
   if (--(span.*kLevel) < 1) span.Font().Style.*kStyle = false;
 }
 
 // Superscript and subscript move the baseline and leave the font alone.
-template <int tSpan::*kLevel, int kChange>
+template <int tSpan::* kLevel, int kChange>
 void ShiftLevel(const Tag& tag) {
   tag.Span().*kLevel += kChange;
 }

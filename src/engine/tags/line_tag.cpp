@@ -28,8 +28,8 @@ std::optional<Segment> ReadSegment(const Tag& tag) {
 }
 
 // Moves `end` along `line` until its coordinate `cut` is `edge`.
-void MoveOntoEdge(PagePoint& end, const Segment& line, double edge, double PagePoint::*cut,
-                  double PagePoint::*other) {
+void MoveOntoEdge(PagePoint& end, const Segment& line, double edge, double PagePoint::* cut,
+                  double PagePoint::* other) {
   end.*cut = edge;
   const double rise = line.to.*other - line.from.*other;
   if (std::abs(rise) <= 0.001) return;

@@ -25,10 +25,10 @@ constexpr Word<double PageBox::*> kEdges[] = {
 
 // In degrees.
 constexpr Word<double> kCompass[] = {
-    {"RIGHT", 0},   {"E", 0},       {"EAST", 0},    {"ENE", 22.5},  {"NE", 45},    {"NNE", 67.5},
-    {"UP", 90},     {"N", 90},      {"NORTH", 90},  {"NNW", 112.5}, {"NW", 135},   {"WNW", 157.5},
-    {"LEFT", 180},  {"W", 180},     {"WEST", 180},  {"WSW", 202.5}, {"SW", 225},   {"SSW", 247.5},
-    {"DOWN", 270},  {"S", 270},     {"SOUTH", 270}, {"SSE", 292.5}, {"SE", 315},   {"ESE", 337.5},
+    {"RIGHT", 0},  {"E", 0},   {"EAST", 0},    {"ENE", 22.5},  {"NE", 45},  {"NNE", 67.5},
+    {"UP", 90},    {"N", 90},  {"NORTH", 90},  {"NNW", 112.5}, {"NW", 135}, {"WNW", 157.5},
+    {"LEFT", 180}, {"W", 180}, {"WEST", 180},  {"WSW", 202.5}, {"SW", 225}, {"SSW", 247.5},
+    {"DOWN", 270}, {"S", 270}, {"SOUTH", 270}, {"SSE", 292.5}, {"SE", 315}, {"ESE", 337.5},
 };
 
 // The leading run of `characters`, and the rest.

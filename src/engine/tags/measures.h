@@ -46,7 +46,8 @@ class Measures {
 // word ("NE"); 0 for any other word. Throws for a number that is not a whole one ("1-2").
 double ParseAngle(std::string_view text);
 
-// A decimal number with an optional minus sign, and nothing else. Throws std::runtime_error otherwise.
+// A decimal number with an optional minus sign, and nothing else. Throws std::runtime_error
+// otherwise.
 int ParseWholeNumber(std::string_view text);
 
 }  // namespace engine

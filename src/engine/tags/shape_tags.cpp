@@ -89,7 +89,8 @@ void DrawPolygonTag(const Tag& tag) {
 }
 
 void DrawHighlightTag(const Tag& tag) {
-  static const std::string kFillNames = std::string(kColorNames) + ';' + std::string(kBackColorNames);
+  static const std::string kFillNames =
+      std::string(kColorNames) + ';' + std::string(kBackColorNames);
   const tSpan& span = tag.Span();
   TRenderingCanvas& canvas = tag.pass.canvas;
 

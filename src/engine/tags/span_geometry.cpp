@@ -6,7 +6,7 @@ namespace {
 struct Edge {
   std::string_view name;
   std::string_view pad_name;
-  double PageBox::*place;
+  double PageBox::* place;
   Axis axis;
   double inward;
 };
