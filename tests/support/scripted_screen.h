@@ -101,7 +101,7 @@ class ScriptedScreen : public runtime::Screen {
   }
 
   void WriteDebugOutput(std::string_view text) override { debug_output += text; }
-  void StopInDebugger() override { ++debugger_stops; }
+  bool StopInDebugger() override { return ++debugger_stops == 1; }  // Then it detaches.
   void EndProgram() override { ended = true; }
 
  private:

@@ -66,8 +66,8 @@ class Screen {
   virtual void DisplayField(std::string_view name, std::string_view text) = 0;
 
   virtual void WriteDebugOutput(std::string_view text) = 0;
-  // Stops in the debugger when one is attached.
-  virtual void StopInDebugger() = 0;
+  // Stops in the debugger; false when none is attached.
+  virtual bool StopInDebugger() = 0;
   // Ends the process, for places from which Quit cannot be thrown.
   virtual void EndProgram() = 0;
 

@@ -65,6 +65,8 @@ struct Panel {
 // its panels away.
 class ConsoleWindow {
  public:
+  static constexpr std::size_t kLineLength = 128;
+
   struct Input {
     Key key;  // ENTER, ESC, UP, DOWN, PGUP, PGDN, or a blank typed at the end of the line.
     std::string line;
