@@ -47,6 +47,10 @@ class Object {
   void AddProperty(std::string_view name, Value value);
   void AddMethod(std::string_view name, Procedure method);
 
+ protected:
+  // A property that was added to this very object, whatever a derived class overrides.
+  const Value& OwnProperty(const std::string& name) const { return properties_.at(name); }
+
  private:
   std::vector<std::string> property_order_;
   NameMap<Value> properties_;

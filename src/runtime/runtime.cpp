@@ -23,9 +23,7 @@ Runtime::~Runtime() {
 }
 
 Value Runtime::Call(std::string_view procedure, Arguments arguments) {
-  const Library::Routine routine = library_.ProcedureNamed(procedure);
-  const ProgramScope program(*this, procedure);
-  return routine(*this, arguments);
+  return library_.ProcedureNamed(procedure)(*this, arguments);
 }
 
 ObjectPtr Runtime::CreateObject(std::string_view class_name, Arguments arguments) {

@@ -46,8 +46,7 @@ class Runtime {
   // The application's flag `debug`, which asks for extra messages and stops.
   bool InDebugMode() { return variables_.IsTrue("debug"); }
 
-  // Calls a procedure of the library as a program of its own. An unknown name throws
-  // ErrorCode::kProcedureNotFound.
+  // Calls a procedure of the library, or throws ErrorCode::kProcedureNotFound.
   Value Call(std::string_view procedure, Arguments arguments = {});
   // Makes an object of a class of the library, or throws ErrorCode::kClassNotFound.
   ObjectPtr CreateObject(std::string_view class_name, Arguments arguments = {});

@@ -3,6 +3,8 @@
 namespace util {
 
 void BindPortableRoutines(runtime::Library& library) {
+  BindConsole(library);
+  BindObjects(library);
   BindText(library);
   BindNumbers(library);
   BindArrays(library);

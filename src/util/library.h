@@ -9,6 +9,8 @@ namespace util {
 void BindPortableRoutines(runtime::Library& library);
 
 // One for each family of routines, each in a bind_*.cpp of its own.
+void BindConsole(runtime::Library& library);
+void BindObjects(runtime::Library& library);
 void BindText(runtime::Library& library);
 void BindNumbers(runtime::Library& library);
 void BindArrays(runtime::Library& library);

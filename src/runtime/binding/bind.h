@@ -33,9 +33,15 @@ struct RuntimeContext {
   Screen& Supply(std::type_identity<Screen&>) const { return runtime.screen(); }
 };
 
+// Whether a call is a program of its own, with a line in the call stack and private variables.
+enum class Scope { kOwn, kCallers };
+
 template <typename F>
-void Bind(Library& library, std::string_view name, F function) {
-  library.AddProcedure(name, [function](Runtime& runtime, Arguments arguments) {
+void Bind(Library& library, std::string_view name, F function, Scope scope = Scope::kOwn) {
+  library.AddProcedure(name, [function, scope, program = std::string(name)](Runtime& runtime,
+                                                                            Arguments arguments) {
+    std::optional<ProgramScope> own_scope;
+    if (scope == Scope::kOwn) own_scope.emplace(runtime, program);
     return Invoke(function, RuntimeContext{runtime}, arguments);
   });
 }
