@@ -11,7 +11,8 @@ using runtime::Value;
 // One access to a member: true when it belongs to the wrapped object, which this then leads to.
 class Decorator::Forwarding {
  public:
-  Forwarding(const Decorator& from, std::string_view member) : depth_(from.depth_, from.depth_ + 1) {
+  Forwarding(const Decorator& from, std::string_view member)
+      : depth_(from.depth_, from.depth_ + 1) {
     constexpr int kMaxDepth = 32;
     if (from.depth_ > kMaxDepth) {
       throw runtime::Error(runtime::ErrorCode::kTooComplex, "The decorator wraps itself.");
@@ -65,7 +66,8 @@ Value Decorator::GetElement(std::string_view name, Arguments subscripts) {
 
 void Decorator::SetElement(std::string_view name, Arguments subscripts, const Value& value) {
   const Forwarding target(*this, name);
-  target ? target->SetElement(name, subscripts, value) : Object::SetElement(name, subscripts, value);
+  target ? target->SetElement(name, subscripts, value)
+         : Object::SetElement(name, subscripts, value);
 }
 
 bool Decorator::HasMethod(std::string_view name) const {

@@ -29,7 +29,8 @@ std::string_view Body(std::string_view text) {
 std::string_view TakeRow(std::string_view& text) {
   constexpr std::string_view kClosingTag = "</property>";
   for (std::size_t end = 0; end < text.size(); ++end) {
-    const bool closes = text[end] == '<' && base::StartsWithIgnoreCase(text.substr(end), kClosingTag);
+    const bool closes =
+        text[end] == '<' && base::StartsWithIgnoreCase(text.substr(end), kClosingTag);
     if (closes || text[end] == '\r' || text[end] == '\n') {
       const std::string_view row = text.substr(0, end);
       text.remove_prefix(end + (closes ? kClosingTag.size() : 1));

@@ -15,13 +15,13 @@ namespace {
 using Lines = std::vector<std::string>;
 
 constexpr auto kConstants = std::to_array<std::pair<std::string_view, int>>({
-    {"mbxok", mbxok},         {"mbxokcan", mbxokcan},   {"mbxari", mbxari},
-    {"mbxync", mbxync},       {"mbxyesno", mbxyesno},   {"mbxretrycan", mbxretrycan},
-    {"mbxstop", mbxstop},     {"mbxques", mbxques},     {"mbxexcl", mbxexcl},
-    {"mbxinfo", mbxinfo},     {"mbxfirst", mbxfirst},   {"mbxsecond", mbxsecond},
-    {"mbxthird", mbxthird},   {"mbrok", mbrok},         {"mbrcancel", mbrcancel},
-    {"mbrabort", mbrabort},   {"mbrretry", mbrretry},   {"mbrignore", mbrignore},
-    {"mbryes", mbryes},       {"mbrno", mbrno},
+    {"mbxok", mbxok},       {"mbxokcan", mbxokcan}, {"mbxari", mbxari},
+    {"mbxync", mbxync},     {"mbxyesno", mbxyesno}, {"mbxretrycan", mbxretrycan},
+    {"mbxstop", mbxstop},   {"mbxques", mbxques},   {"mbxexcl", mbxexcl},
+    {"mbxinfo", mbxinfo},   {"mbxfirst", mbxfirst}, {"mbxsecond", mbxsecond},
+    {"mbxthird", mbxthird}, {"mbrok", mbrok},       {"mbrcancel", mbrcancel},
+    {"mbrabort", mbrabort}, {"mbrretry", mbrretry}, {"mbrignore", mbrignore},
+    {"mbryes", mbryes},     {"mbrno", mbrno},
 });
 
 // For each button set, the system's answers in the order of the buttons.

@@ -7,7 +7,8 @@
 
 namespace util {
 
-// The system message box's numbers. A type is the sum of a button set, an icon and a default button.
+// The system message box's numbers. A type is the sum of a button set, an icon and a default
+// button.
 inline constexpr int mbxok = 0;
 inline constexpr int mbxokcan = 1;
 inline constexpr int mbxari = 2;

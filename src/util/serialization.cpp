@@ -60,7 +60,8 @@ class Writer {
   void Write(runtime::Object& object, const std::string& indent) {
     open_.push_back(&object);
     text_ += indent + "<object class=\"empty\">\r\n";
-    for (const std::string& name : object.PropertyNames()) WriteRow(name, Read(object, name), indent);
+    for (const std::string& name : object.PropertyNames())
+      WriteRow(name, Read(object, name), indent);
     text_ += "\r\n" + indent + "</object>";
     open_.pop_back();
   }

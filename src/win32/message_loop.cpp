@@ -23,6 +23,19 @@ void Dispatch(MSG& message) {
   DispatchMessageA(&message);
 }
 
+enum class Outcome { kDispatched, kQueueEmpty, kQuit };
+
+Outcome DispatchNext(UINT last_message) {
+  MSG message = {};
+  if (!PeekMessageA(&message, nullptr, 0, last_message, PM_REMOVE)) return Outcome::kQueueEmpty;
+  if (message.message == WM_QUIT) {
+    PostQuitMessage(static_cast<int>(message.wParam));
+    return Outcome::kQuit;
+  }
+  Dispatch(message);
+  return Outcome::kDispatched;
+}
+
 }  // namespace
 
 MessageFilter::MessageFilter(std::function<bool(MSG&)> filter) : filter_(std::move(filter)) {
@@ -38,27 +51,25 @@ int RunMessageLoop() {
 }
 
 bool DispatchPendingMessages(UINT last_message) {
-  MSG message = {};
-  while (PeekMessageA(&message, nullptr, 0, last_message, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(message.wParam));
-      return false;
-    }
-    Dispatch(message);
-  }
-  return true;
+  Outcome outcome = Outcome::kDispatched;
+  while (outcome == Outcome::kDispatched) outcome = DispatchNext(last_message);
+  return outcome != Outcome::kQuit;
 }
 
 bool DispatchMessagesUntil(const std::function<bool()>& done, DWORD milliseconds) {
   const ULONGLONG start = GetTickCount64();
-  for (;;) {
-    const bool quitting = !DispatchPendingMessages();
-    if (done()) return true;
+  while (!done()) {
+    const Outcome outcome = DispatchNext(UINT_MAX);
+    if (outcome == Outcome::kDispatched) continue;
+    if (done()) break;  // Looking at the queue also delivers the messages that were sent.
     const ULONGLONG elapsed = GetTickCount64() - start;
-    if (quitting || (milliseconds != INFINITE && elapsed >= milliseconds)) return false;
+    if (outcome == Outcome::kQuit || (milliseconds != INFINITE && elapsed >= milliseconds)) {
+      return false;
+    }
     const DWORD left = milliseconds == INFINITE ? INFINITE : milliseconds - elapsed;
     MsgWaitForMultipleObjectsEx(0, nullptr, left, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
   }
+  return true;
 }
 
 void LoadCommonControls() {

@@ -30,8 +30,8 @@ int RunMessageLoop();
 // has been asked to quit; that request stays in the queue for the main loop.
 bool DispatchPendingMessages(UINT last_message = UINT_MAX);
 
-// Lets events run until `done` (asked after each batch of events) or until the time is up or the
-// program is asked to quit. Returns what `done` said last.
+// Lets events run until `done` or until the time is up or the program is asked to quit. `done` is
+// asked before each event, so keys typed ahead stay in the queue. Returns what it said last.
 bool DispatchMessagesUntil(const std::function<bool()>& done, DWORD milliseconds = INFINITE);
 
 // Registers the classes of the common controls, once.

@@ -38,12 +38,12 @@ enum class Scope { kOwn, kCallers };
 
 template <typename F>
 void Bind(Library& library, std::string_view name, F function, Scope scope = Scope::kOwn) {
-  library.AddProcedure(name, [function, scope, program = std::string(name)](Runtime& runtime,
-                                                                            Arguments arguments) {
-    std::optional<ProgramScope> own_scope;
-    if (scope == Scope::kOwn) own_scope.emplace(runtime, program);
-    return Invoke(function, RuntimeContext{runtime}, arguments);
-  });
+  library.AddProcedure(
+      name, [function, scope, program = std::string(name)](Runtime& runtime, Arguments arguments) {
+        std::optional<ProgramScope> own_scope;
+        if (scope == Scope::kOwn) own_scope.emplace(runtime, program);
+        return Invoke(function, RuntimeContext{runtime}, arguments);
+      });
 }
 
 }  // namespace runtime

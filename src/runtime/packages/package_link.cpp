@@ -33,10 +33,11 @@ void PackageLink::Define(const std::string& name, Procedure procedure) {
   Library& library = runtime_.library();
   hidden_procedures_.try_emplace(
       name, library.HasProcedure(name) ? library.ProcedureNamed(name) : nullptr);
-  library.AddProcedure(name, [name, procedure = std::move(procedure)](Runtime& runtime, Arguments arguments) {
-    const ProgramScope scope(runtime, name);
-    return procedure(arguments);
-  });
+  library.AddProcedure(
+      name, [name, procedure = std::move(procedure)](Runtime& runtime, Arguments arguments) {
+        const ProgramScope scope(runtime, name);
+        return procedure(arguments);
+      });
 }
 
 Value PackageLink::Enter(const Code& code, Arguments arguments) {

@@ -57,10 +57,9 @@ std::optional<ConsoleWindow::Input> CommandWindow::Edit(std::string_view line) {
   edit_.Send(EM_SETSEL, std::exchange(is_first_line_, false) ? 0 : line.size(), line.size());
   if (GetFocus() != edit_.handle()) SetForegroundWindow(handle_);
 
-  // One message at a time: keys typed ahead belong to the next line.
   key_.reset();
   const win32::MessageFilter keys([&](MSG& message) { return TakeKey(message); });
-  win32::DispatchMessagesOneByOneUntil([&] { return key_ || handle_ == nullptr; });
+  win32::DispatchMessagesUntil([&] { return key_ || handle_ == nullptr; });
   if (!key_) return std::nullopt;
   return Input{*key_, base::ReplaceAll(edit_.Text(), "\r\n", " ")};
 }
@@ -72,7 +71,8 @@ bool CommandWindow::TakeKey(const MSG& message) {
     if (HIWORD(edit_.Send(EM_GETSEL)) == edit_.Text().size()) key_ = key;
     return true;
   }
-  if (std::find(kReportedKeys.begin(), kReportedKeys.end(), key) == kReportedKeys.end()) return false;
+  if (std::find(kReportedKeys.begin(), kReportedKeys.end(), key) == kReportedKeys.end())
+    return false;
   key_ = key;
   return true;
 }

@@ -45,7 +45,8 @@ frmMessageBox::frmMessageBox(const ButtonBox& layout)
 
   int id = kFirstButton;
   for (const auto& [caption, box] : layout.buttons) {
-    const Control button = Control::Create(handle_, id++, "BUTTON", ButtonText(caption), WS_TABSTOP);
+    const Control button =
+        Control::Create(handle_, id++, "BUTTON", ButtonText(caption), WS_TABSTOP);
     button.SetFont(button_font_.get());
     button.SetBounds(Scaled(box.left) + extra / 2, Scaled(box.top), Scaled(box.width),
                      Scaled(box.height));

@@ -89,7 +89,8 @@ void MainWindow::PaintPanel(HDC dc, const Panel& panel, int right_column) const 
   PaintText(dc, 0, left_column, panel.title);
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   const auto width = static_cast<std::size_t>(right_column - left_column);
-  for (int i = 0; i < count; ++i) PaintText(dc, i + 1, left_column, panel.lines[i].substr(0, width));
+  for (int i = 0; i < count; ++i)
+    PaintText(dc, i + 1, left_column, panel.lines[i].substr(0, width));
 }
 
 void MainWindow::PaintText(HDC dc, int row, int column, std::string_view text) const {

@@ -35,7 +35,8 @@ int ModalWindow::RunModal(const win32::Control& first_focus) {
   focus_ = first_focus.handle();
   SetVisible(true);
   SetForegroundWindow(handle_);
-  const win32::MessageFilter keys([&](MSG& message) { return IsDialogMessageA(handle_, &message); });
+  const win32::MessageFilter keys(
+      [&](MSG& message) { return IsDialogMessageA(handle_, &message); });
   win32::DispatchMessagesUntil([&] { return result_.has_value(); });
 
   // Before this window goes, so that the focus returns to its owner.

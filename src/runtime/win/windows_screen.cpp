@@ -44,7 +44,7 @@ std::optional<Key> WindowsScreen::Wait(std::string_view text,
   wait_window_.Show(text);
   if (GetActiveWindow() == nullptr) SetForegroundWindow(wait_window_.handle());  // To get keys.
   clicked_ = false;
-  win32::DispatchMessagesOneByOneUntil(
+  win32::DispatchMessagesUntil(
       [&] { return clicked_ || keyboard().HasBuffered(); },
       timeout ? static_cast<DWORD>(std::max<std::int64_t>(timeout->count(), 0)) : INFINITE);
   ClearWaitWindow();

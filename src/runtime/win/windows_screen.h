@@ -57,7 +57,7 @@ class WindowsScreen final : public Screen {
 
  private:
   enum class KeyRouting {
-    kUsual,      // Bound keys run; the others go to their window, or from the main one to the buffer.
+    kUsual,  // Bound keys run; the others go to their window, or from the main one to the buffer.
     kCaptured,   // Bound keys run; all others go to the buffer.
     kUntouched,  // A modal window of ours gets all keys.
   };
