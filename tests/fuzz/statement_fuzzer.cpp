@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   runtime::Runtime runtime(screen);
   util::BindObjects(runtime.library());
 
-  for (const std::string_view line : base::Split({reinterpret_cast<const char*>(data), size}, '\n')) {
+  for (const std::string_view line :
+       base::Split({reinterpret_cast<const char*>(data), size}, '\n')) {
     if (base::ContainsIgnoreCase(line, "SECONDS")) continue;  // Waiting for a lock is no hang.
     try {
       runtime::Execute(runtime, line);

@@ -26,7 +26,9 @@ struct LinkedModule : Module {
 
 class PackageTest : public testing::Test {
  protected:
-  PackageTest() { SetVersion([] { return LOADER_API_VERSION; }); }
+  PackageTest() {
+    SetVersion([] { return LOADER_API_VERSION; });
+  }
 
   void SetVersion(int (*version)()) {
     module_.exports["LoaderApiVersion"] = reinterpret_cast<Module::Function>(version);

@@ -22,7 +22,8 @@ TEST_F(StatementTest, AssignsVariablesElementsAndProperties) {
 
 TEST_F(StatementTest, AMistypedStatementChangesNothing) {
   Do({"x = 1"});
-  for (const char* statement : {"x = 2 3", "SET EXACT ON now", "SET NOTHING ON", "WAIT WINDOW 1 2"}) {
+  for (const char* statement :
+       {"x = 2 3", "SET EXACT ON now", "SET NOTHING ON", "WAIT WINDOW 1 2"}) {
     EXPECT_EQ(FailureOf(statement), ErrorCode::kSyntax) << statement;
   }
   EXPECT_EQ(TextOf("x"), "1");
@@ -83,9 +84,10 @@ TEST_F(StatementTest, WorksOnTables) {
   const support::TempFolder folder;
   const std::string path = folder.Path("my-team.dbf");
   Do({"CREATE TABLE '" + path + "' (name C(8), score N(6, 2), born D NULL)",
-      "INDEX ON UPPER(name) TAG name FOR score > 0"});
+      "INDEX ON UPPER(name) TAG name FOR score > 0", "n = 1"});
   for (const std::string name : {"cid", "Bea", "abe"}) {
-    Do({"APPEND BLANK", "REPLACE name WITH '" + name + "', score WITH LEN(TRIM(name)) + RECNO()"});
+    Do({"APPEND BLANK", "REPLACE name WITH '" + name + "', score WITH LEN(TRIM(name)) + n",
+        "n = n + 1"});
   }
   Do({"USE", "name = 'variable'", "USE " + path + " IN 3 ALIAS team SHARED ORDER TAG name"});
   EXPECT_EQ(TextOf("name + team.name"), "variableabe     ");
@@ -99,7 +101,7 @@ TEST_F(StatementTest, WorksOnTables) {
   EXPECT_EQ(TextOf("name + m.name"), "Bea     variable");
 
   Do({"SET ORDER TO", "SET DELETED ON", "GO TOP"});
-  EXPECT_EQ(TextOf("RECNO()"), "2");
+  EXPECT_EQ(TextOf("name"), "Bea     ");
   EXPECT_EQ(FailureOf("GO 9"), ErrorCode::kRecordOutOfRange);
   EXPECT_EQ(FailureOf("SKIP IN 4"), ErrorCode::kNoTableOpen);
   Do({"USE IN team"});

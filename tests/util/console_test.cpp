@@ -28,9 +28,11 @@ TEST_F(ConsoleTest, RunsAndLogsLinesUntilALeavingWord) {
 
   Type({" ? debug ", "? 1 / 0", "exit now", "? 'never'"});
   EXPECT_EQ(screen_.output, "\n.F.");
-  EXPECT_THAT(log, ElementsAre("USER COMMAND:? debug", "USER COMMAND:? 1 / 0", "USER COMMAND:exit now"));
-  EXPECT_THAT(screen_.wait_texts,
-              ElementsAre("Ooops!!  Bad command!\rError=105\rMsg=Division by zero.\rSource=? 1 / 0"));
+  EXPECT_THAT(log,
+              ElementsAre("USER COMMAND:? debug", "USER COMMAND:? 1 / 0", "USER COMMAND:exit now"));
+  EXPECT_THAT(
+      screen_.wait_texts,
+      ElementsAre("Ooops!!  Bad command!\rError=105\rMsg=Division by zero.\rSource=? 1 / 0"));
 }
 
 TEST_F(ConsoleTest, LeavingWordsHaveTheirEffects) {
@@ -45,10 +47,10 @@ TEST_F(ConsoleTest, LeavingWordsHaveTheirEffects) {
 }
 
 TEST_F(ConsoleTest, KeysMoveThroughTheHistory) {
-  screen_.console_input = {{"ENTER", "* one"}, {"ENTER", "* two"},   {"UP", "draft"},
-                           {"UP", "* two"},    {"PGDN", "* one"},    {"UP", "draft"},
-                           {"ENTER", "* two!"}, {"UP", ""},          {"UP", "* two!"},
-                           {"ESC", "* two"},   {" ", "WW "},         {" ", "WAIT WINDOW ww "}};
+  screen_.console_input = {{"ENTER", "* one"},  {"ENTER", "* two"}, {"UP", "draft"},
+                           {"UP", "* two"},     {"PGDN", "* one"},  {"UP", "draft"},
+                           {"ENTER", "* two!"}, {"UP", ""},         {"UP", "* two!"},
+                           {"ESC", "* two"},    {" ", "WW "},       {" ", "WAIT WINDOW ww "}};
   command(runtime_);
   EXPECT_THAT(screen_.console_lines,
               ElementsAre("* Type EXIT to return", "", "", "* two", "* one", "draft", "* two", "",

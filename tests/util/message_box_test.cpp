@@ -58,7 +58,8 @@ TEST(MsgBox2, WrapsWiderAsTheTextGrows) {
   EXPECT_EQ(MsgBox2(Words(20)).find('\r'), 39U);
   EXPECT_EQ(MsgBox2(Words(21)).find('\r'), 49U);
   EXPECT_EQ(MsgBox2(Words(61)).find('\r'), 79U);
-  EXPECT_EQ(MsgBox2("a\r\n\r\n " + std::string(45, 'x')), "a\r\r " + std::string(39, 'x') + "\rxxxxxx");
+  EXPECT_EQ(MsgBox2("a\r\n\r\n " + std::string(45, 'x')),
+            "a\r\r " + std::string(39, 'x') + "\rxxxxxx");
 }
 
 }  // namespace

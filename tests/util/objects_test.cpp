@@ -43,8 +43,9 @@ TEST_F(ObjectsTest, ClearingDisposesOfItemsDespiteCyclesAndErrors) {
   Expect({{"inner.count", 1}});
   Do({"c.Add(failing)", "c.Add(inner)", "c.GarbageCollect()"});
   Expect({{"c.count + inner.count", 0}});
-  EXPECT_THAT(screen_.wait_window,
-              testing::MatchesRegex(R"(KeyedCollection Error! KeyedCollection Clear \([0-9]+\) Stuck.)"));
+  EXPECT_THAT(
+      screen_.wait_window,
+      testing::MatchesRegex(R"(KeyedCollection Error! KeyedCollection Clear \([0-9]+\) Stuck.)"));
 
   Set("debug", true);
   Do({"c.Add(failing)", "c.Clear()"});
@@ -65,9 +66,8 @@ TEST_F(ObjectsTest, ADecoratorForwardsWhatItLacks) {
 
 TEST_F(ObjectsTest, ARecordDecoratorEditsACopyOfTheRecord) {
   const support::TempFolder folder;
-  Do({"CREATE TABLE '" + folder.Path("t") + "' (id I, note M)", "APPEND BLANK",
-      "REPLACE id WITH 4", "r = CreateObject('RecordDecorator')", "r.Scatter()", "r.id = r.id + 1",
-      "r.note = 'hi'"});
+  Do({"CREATE TABLE '" + folder.Path("t") + "' (id I, note M)", "APPEND BLANK", "REPLACE id WITH 4",
+      "r = CreateObject('RecordDecorator')", "r.Scatter()", "r.id = r.id + 1", "r.note = 'hi'"});
   Expect({{"id", 4}, {"r.Gather()", true}, {"STR(id, 1) + note", "5hi"}});
   Do({"USE"});
 }
