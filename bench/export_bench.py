@@ -1,0 +1,66 @@
+"""The speed and memory of PDF export, against libharu writing the same lines."""
+
+import subprocess
+import sys
+
+from rendering import MEGABYTE, Documents, Previewer, Report, plain_line, rich_line
+from support import wine
+
+NATIVE = wine.ROOT / "build/bench/bench/engine"
+ROUNDS = 7
+
+
+def native(program, document, pdf):
+    """What a native program prints: its seconds and, for the engine, the bytes that it grew by."""
+    pdf.unlink(missing_ok=True)
+    return [float(word) for word in subprocess.check_output([NATIVE / program, document, pdf]).split()]
+
+
+def best_of(*runs):
+    """The shortest time of each run. They take turns, so that a busy moment hits them alike."""
+    return [min(times) for times in zip(*([run() for run in runs] for _ in range(ROUNDS)))]
+
+
+def compare(report, work, run, reference, limit):
+    ours, theirs = best_of(run, reference)
+    report.row(work, ours / theirs, limit, "x", f"{ours * 1000:.0f} ms against {theirs * 1000:.0f} ms")
+
+
+def main(documents):
+    report = Report()
+    pdf = documents.pdf
+    listing = documents.listing(5000)
+
+    def timed(program, document):
+        return lambda: native(program, document, pdf)[0]
+
+    def report_memory(work, grown):
+        size = pdf.stat().st_size
+        report.row(work, grown / size, 1.5, "x",
+                   f"{grown / MEGABYTE:.1f} MB for a file of {size / MEGABYTE:.1f} MB")
+
+    yardstick = timed("yardstick", listing)
+    compare(report, "5,000 pages to PDF, natively", timed("engine_export", listing), yardstick, 0.5)
+    for kind, line, pages in ("plain", plain_line, 1000), ("rich", rich_line, 200):
+        compare(report, f"{10 * pages:,} {kind} pages against {pages:,}",
+                timed("engine_export", documents.listing(10 * pages, line)),
+                timed("engine_export", documents.listing(pages, line)), 11)
+    report_memory("memory exporting 5,000 pages, natively", native("engine_export", listing, pdf)[1])
+
+    with Previewer.showing(listing) as previewer:
+        def save_as_pdf():
+            pdf.unlink(missing_ok=True)
+            seconds, result = previewer.call(f"SaveAsPDF {wine.windows_path(pdf)}")
+            assert result == "0", result
+            return seconds
+
+        idle = previewer.memory("VmRSS")
+        save_as_pdf()
+        report_memory("memory exporting 5,000 pages, under Wine", previewer.memory("VmHWM") - idle)
+        compare(report, "5,000 pages through SaveAsPDF, under Wine", save_as_pdf, yardstick, 1.0)
+    return report.missed
+
+
+if __name__ == "__main__":
+    with Documents() as made:
+        sys.exit(main(made))
