@@ -27,8 +27,8 @@ std::string Invoke(IDispatch& server, std::string_view command) {
   DISPPARAMS arguments = {&argument, &value_marker, has_argument ? 1U : 0U, sets ? 1U : 0U};
   const WORD kind = sets ? DISPATCH_PROPERTYPUT : DISPATCH_METHOD | DISPATCH_PROPERTYGET;
   win32::Variant result;
-  win32::CheckResult(server.Invoke(member, IID_NULL, 0, kind, &arguments, &result, nullptr, nullptr),
-                     command);
+  win32::CheckResult(
+      server.Invoke(member, IID_NULL, 0, kind, &arguments, &result, nullptr, nullptr), command);
   return result.ToText();
 }
 

@@ -165,7 +165,8 @@ class PrintTest(RenderingTest):
             self.assertEqual(re.findall(r"Page \d of 4", text), ["Page 2 of 4", "Page 3 of 4"])
 
     def test_the_header_chooses_paper_and_tray(self):
-        document = self.write("legal.qm", "{INIT VER=1 PAPER=LEGAL TRAY=MANUAL}Text\n")
+        # The rig's driver numbers its trays from 256.
+        document = self.write("legal.qm", "{INIT VER=1 PAPER=LEGAL TRAY=258}Text\n")
         job, = self.print(document, 1, 1, 1)
         self.assertRegex(job.title, r"^Quillmar -- C:.*legal\.qm$")
         self.assertIn("*PageSize Legal", job.comments("BeginFeature"))

@@ -141,11 +141,12 @@ void tCanvasWrapper::TextRect(const DeviceRect& clip, int x, int y, std::string_
 
 void tCanvasWrapper::DrawString(int x, int y, const RECT* clip, std::string_view text) {
   Canvas.Select(Brush);
-  PrepareFont();
   SetTextColor(Canvas.dc(), ToColorRef(Font.color));
   text = text.substr(0, kLongestText);
+  // Left to itself, a rasteriser may space its hinted glyphs otherwise than it measured them.
+  const std::vector<int> advances = PrepareFont().Advances(Canvas.dc(), text);
   ExtTextOutA(Canvas.dc(), Limit(x), Limit(y), clip != nullptr ? ETO_CLIPPED : 0, clip, text.data(),
-              static_cast<UINT>(text.size()), nullptr);
+              static_cast<UINT>(text.size()), advances.empty() ? nullptr : advances.data());
 }
 
 engine::DeviceSize tCanvasWrapper::TextExtent(std::string_view text) {

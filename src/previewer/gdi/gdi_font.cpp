@@ -78,16 +78,26 @@ engine::DeviceSize GdiFont::Extent(HDC dc, std::string_view text) {
   if (text.empty()) return {};
   if (HasMultiByteCharacters(text)) return AskExtent(dc, text);
   std::int64_t total = 0;
-  for (const char& c : text) {
-    int& width = widths_[static_cast<unsigned char>(c)];
-    if (width == kUnmeasured) {
-      const engine::DeviceSize size = AskExtent(dc, {&c, 1});
-      width = size.width;
-      height_ = std::max(height_, size.height);
-    }
-    total += width;
-  }
+  for (const char c : text) total += Width(dc, c);
   return {base::Truncate(static_cast<double>(total)), height_};
+}
+
+std::vector<int> GdiFont::Advances(HDC dc, std::string_view text) {
+  std::vector<int> advances;
+  if (HasMultiByteCharacters(text)) return advances;
+  advances.reserve(text.size());
+  for (const char c : text) advances.push_back(Width(dc, c));
+  return advances;
+}
+
+int GdiFont::Width(HDC dc, char character) {
+  int& width = widths_[static_cast<unsigned char>(character)];
+  if (width == kUnmeasured) {
+    const engine::DeviceSize size = AskExtent(dc, {&character, 1});
+    width = size.width;
+    height_ = std::max(height_, size.height);
+  }
+  return width;
 }
 
 }  // namespace previewer

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "engine/drawing/device.h"
 #include "engine/drawing/settings.h"
@@ -25,11 +26,15 @@ class GdiFont {
   HFONT handle() const { return handle_.get(); }
   bool Matches(const engine::FontSettings& settings, int escapement) const;
 
-  // The font must be selected into `dc`.
+  // For both, the font must be selected into `dc`.
   engine::DeviceSize Extent(HDC dc, std::string_view text);
+  // The width of each byte; none when the bytes are not single characters.
+  std::vector<int> Advances(HDC dc, std::string_view text);
 
  private:
   static constexpr int kUnmeasured = -1;
+
+  int Width(HDC dc, char character);
 
   engine::FontSettings settings_;
   int escapement_;

@@ -125,6 +125,15 @@ TEST_F(CanvasWrapperTest, CachedWidthsAddUpToTheSystemsOwnMeasure) {
   }
 }
 
+TEST_F(CanvasWrapperTest, TextIsDrawnAsWideAsItIsMeasured) {
+  const std::string text = "A span is a rectangle with its own position, font|";
+  for (const int size : {7, 8, 9, 10}) {
+    canvas_.Font = {"Arial", size};
+    canvas_.TextOut(0, 0, text);
+    EXPECT_NEAR(TakeInk().right, canvas_.TextWidth(text) - 1, 1) << size;
+  }
+}
+
 TEST_F(CanvasWrapperTest, FontsThatLeftTheCacheComeBackTheSame) {
   canvas_.Font = {"Arial", 10};
   const DeviceSize first = canvas_.TextExtent("abc");
