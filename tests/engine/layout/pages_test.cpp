@@ -2,7 +2,9 @@
 
 #include "base/file_system.h"
 #include "engine/drawing_cases.h"
+#include "engine/file_editor.h"
 #include "engine/text/str_funcs.h"
+#include "support/memory_file_system.h"
 
 namespace engine {
 namespace {
@@ -154,6 +156,20 @@ TEST_F(PagesTest, AMissingDocumentDrawsNothingAndALockedOneIsReported) {
   EXPECT_TRUE(renderer.RenderFile(nullptr, 1, 1));
   EXPECT_EQ(renderer.PageCount(), 1);
   EXPECT_EQ(host.messages.size(), 1);
+}
+
+TEST_F(PagesTest, AFailureToReadIsReportedAndPassedOn) {
+  support::MemoryFileSystem files;
+  Load("a");
+  files.reads_fail = true;
+  EXPECT_THROW(renderer.RenderFile(nullptr, 1, 1), std::runtime_error);
+  EXPECT_FALSE(renderer.RenderBusy());
+  EXPECT_FALSE(renderer.PrescanDocument(renderer.DocFileName, nullptr));
+  EXPECT_FALSE(tFileEditor(renderer).LoadText());
+  EXPECT_THAT(host.messages,
+              ElementsAre(StartsWith("Cannot Read File: Error reading from file \""),
+                          AllOf(StartsWith("Error Reading File: "), HasSubstr("\r\nLine #: 0\r\n")),
+                          StartsWith("Error Editing Text: Error Reading File \"")));
 }
 
 TEST_F(PagesTest, TheTestPatternLiesUnderTheDocument) {
