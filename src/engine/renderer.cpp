@@ -19,16 +19,17 @@ namespace {
 // document. Returns the orientation to lay it out in.
 Orientation SetUpPrinter(Printer& printer, const PageSetup& setup) {
   printer.RestoreUserSetup();
+  Orientation orientation = setup.orientation.value_or(Orientation::kPortrait);
   try {
-    if (setup.paper_size != 0) printer.SetPaperSize(setup.paper_size);
     if (printer.SupportsOrientation()) {
-      if (!setup.orientation) return printer.GetOrientation();
-      printer.SetOrientation(*setup.orientation);
+      if (!setup.orientation) orientation = printer.GetOrientation();
+      printer.SetOrientation(orientation);
     }
+    if (setup.paper_size != 0) printer.SetPaperSize(setup.paper_size);
+    return orientation;
   } catch (const PrinterError&) {
-    return setup.orientation.value_or(Orientation::kPortrait);
+    return orientation;
   }
-  return setup.orientation.value_or(Orientation::kPortrait);
 }
 
 }  // namespace

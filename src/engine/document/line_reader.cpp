@@ -5,6 +5,8 @@
 namespace engine {
 namespace {
 
+constexpr std::size_t kLongestLine = std::size_t{1024} * 1024;
+
 // The next bytes that belong to the current line; none at its end.
 std::string_view TakeLineBytes(ByteReader& reader) {
   const std::string_view ahead = reader.Ahead();
@@ -36,7 +38,9 @@ void SkipToLineEnding(ByteReader& reader) {
 
 LineEnding GetLn(ByteReader& reader, std::string& line) {
   line.clear();
-  for (auto bytes = TakeLineBytes(reader); !bytes.empty(); bytes = TakeLineBytes(reader)) {
+  while (line.size() < kLongestLine) {
+    const std::string_view bytes = TakeLineBytes(reader);
+    if (bytes.empty()) break;
     line += bytes;
   }
   return ReadLineEnding(reader);

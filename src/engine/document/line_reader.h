@@ -28,7 +28,8 @@ LineEnding ReadLineEnding(ByteReader& reader);
 // Moves the reader on to the end of its line.
 void SkipToLineEnding(ByteReader& reader);
 
-// Reads the next line, of any length, into `line` and returns its ending.
+// Reads the next line into `line` and returns its ending. A line of more than a megabyte comes in
+// parts, all but the last without an ending.
 LineEnding GetLn(ByteReader& reader, std::string& line);
 
 }  // namespace engine

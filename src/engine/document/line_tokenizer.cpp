@@ -108,7 +108,7 @@ LineTokenizer::TagEnd LineTokenizer::ReadTagText(TagSource& source) {
     if (tag_.size() < kLongestTag || c == '}') tag_ += base::ToUpper(c);
     if (c == '}') return TagEnd::kClosed;
     if (c == '=' && may_have_data && tag_.ends_with(kDataMarker)) {
-      if (AtInlineData()) return SkipInlineData(source);
+      if (AtInlineData()) return DelImageData(source);
       may_have_data = false;
     }
   }
@@ -119,7 +119,7 @@ bool LineTokenizer::AtInlineData() const {
   return (tag_.starts_with("{IMG") || tag_.starts_with("{IMAGE")) && FindAttr(tag_, "DATALEN") > 0;
 }
 
-LineTokenizer::TagEnd LineTokenizer::SkipInlineData(TagSource& source) {
+LineTokenizer::TagEnd LineTokenizer::DelImageData(TagSource& source) {
   tag_.resize(tag_.size() - kDataMarker.size());
   tag_ += '}';
 

@@ -45,7 +45,7 @@ class LineTokenizer {
   TagEnd ReadTag(MarkupLine& line);
   TagEnd ReadTagText(TagSource& source);
   bool AtInlineData() const;
-  TagEnd SkipInlineData(TagSource& source);
+  TagEnd DelImageData(TagSource& source);
   void EndLine(MarkupLine& line, bool form_feed_breaks_page);
 
   ByteReader& reader_;

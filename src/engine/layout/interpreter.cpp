@@ -53,8 +53,6 @@ void Interpreter::Dispatch(const Piece& piece) {
   if (rule->step_code != 0) pass_.status.StepCode = rule->step_code;
   try {
     rule->handler({pass_, text_, piece.tag, piece.source, inserted_text_});
-  } catch (const DocumentReadError&) {
-    throw;
   } catch (const std::exception& error) {
     pass_.Report(error.what(), "Error in tRenderer.Render:{" + std::string(rule->family) + "}");
   }

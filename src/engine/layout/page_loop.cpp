@@ -26,7 +26,7 @@ PageLoop::PageLoop(const PassPlan& plan, ByteReader& document, Checkpoints* chec
 
 bool PageLoop::Run() {
   ByteReader& document = pass_.document;
-  SetUpRootSpan();
+  ResetSpans();
   if (pass_.paint && pass_.test_pattern) {
     pass_.status.StepCode = kStepTestPattern;
     DrawPrintableFrame(pass_.canvas, pass_.page);
@@ -50,10 +50,10 @@ bool PageLoop::Run() {
   return !pass_.status.StopRequested;
 }
 
-void PageLoop::SetUpRootSpan() {
+void PageLoop::ResetSpans() {
   pass_.status.StepCode = kStepSetUp;
   tSpan& root = pass_.Span();
-  root.SetBox(pass_.page.PrintableBox());
+  root.SetSpanFromPage(pass_.page);
   root.Font().Name = pass_.options.FixedFontName;
   root.Font().Size = base::Round(pass_.page.RenderScale * pass_.options.Cpi10Size);
   pass_.FitLineHeight();

@@ -24,7 +24,7 @@ class PageLoop {
   std::uint64_t PageEndOffset() const { return pass_.state.PageEndOffset; }
 
  private:
-  void SetUpRootSpan();
+  void ResetSpans();
   void ResumeFromCheckpoint();
   void FeedLine();
   void RenderLine();

@@ -56,6 +56,7 @@ class tSpan : public PageBox {
   void Assert(TRenderingCanvas& canvas, double scale) const;
 
   void SetBox(const PageBox& box) { PageBox::operator=(box); }
+  void SetSpanFromPage(const PageGeometry& page) { SetBox(page.PrintableBox()); }
   PagePoint Position() const { return {Left + X, Top + Y}; }
 
   // A span's first line, and a page's, lies one line height below its top.

@@ -1,5 +1,6 @@
 #include "engine/layout/text_layout.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/ascii.h"
@@ -13,10 +14,15 @@ namespace {
 // A user's annotation is stored on the last line of its page, but is no part of that line.
 constexpr std::string_view kAnnotationStart = R"({SPAN CLASS="AUTOTEXT")";
 
+// More pieces than this cannot share a page's width, and measuring them again for each of a line's
+// blocks would take quadratic time.
+constexpr std::size_t kMostPiecesMeasured = 500;
+
 std::string TextOf(const LineRest& rest) {
   std::string text;
   bool in_annotation = false;
-  for (std::size_t i = rest.first; i < rest.line.size(); ++i) {
+  const std::size_t end = std::min(rest.line.size(), rest.first + kMostPiecesMeasured);
+  for (std::size_t i = rest.first; i < end; ++i) {
     if (rest.line[i - 1].tag.starts_with(kAnnotationStart)) in_annotation = true;
     if (rest.line[i - 1].tag == "{/SPAN}") in_annotation = false;
     const std::string_view run = rest.line[i].run;

@@ -48,6 +48,10 @@ void PrintCopies(const OutputJob& job) {
     plan.new_page = [&job] { StartPage(job); };
     if (RunFilePass(plan, job.path).result != PassResult::kComplete) return;
     job.printer.EndDoc();
+
+    // The passes over a short document end before events are ever due.
+    job.host.RunEvents();
+    if (job.status.StopRequested) return;
   }
 }
 

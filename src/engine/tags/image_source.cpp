@@ -50,8 +50,13 @@ Picture Decode(const Tag& tag, std::string_view bytes, PictureFormat apparent_fo
 
 std::string GetInlineData(const Tag& tag) {
   if (tag.source.data_cut_off) return {};
-  CheckSize(tag.source.data.size);
-  return tag.pass.document.Read(tag.source.data);
+  try {
+    CheckSize(tag.source.data.size);
+    return tag.pass.document.Read(tag.source.data);
+  } catch (const std::exception& error) {
+    tag.pass.Report(error.what(), "Error in tRenderer.GetInlineData");
+    return {};
+  }
 }
 
 std::optional<LoadedImage> LoadInline(const Tag& tag) {

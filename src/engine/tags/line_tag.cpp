@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/tags/pen_tags.h"
+#include "engine/tags/setters.h"
 
 namespace engine {
 namespace {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/tags/font_tags.h"
+#include "engine/tags/setters.h"
 #include "engine/tags/span_geometry.h"
-#include "engine/text/str_funcs.h"
 
 namespace engine {
 namespace {
@@ -56,11 +55,15 @@ void ReadLineSpacing(const Tag& tag) {
 void ReadFontAndPen(const Tag& tag) {
   SetFontName(tag.pass, tag.Attr("FONTNAME"));
   if (const int size = tag.Count("FONTSIZE"); size > 0) SetFontSize(tag.pass, size);
+  SetFontColor(tag.pass, tag.Attr("FONTCOLOR;FONTCOLOUR"));
+  SetPenColor(tag.pass, tag.Attr("PENCOLOR;PENCOLOUR"));
+  SetFontColor(tag.pass, tag.Attr(kColorNames));
+  SetPenColor(tag.pass, tag.Attr(kColorNames));
+}
 
-  Color& font_color = tag.Span().Font().Color;
-  Color& pen_color = tag.Span().Pen().PenColor;
-  font_color = tag.ColorOr(kColorNames, tag.ColorOr("FONTCOLOR;FONTCOLOUR", font_color));
-  pen_color = tag.ColorOr(kColorNames, tag.ColorOr("PENCOLOR;PENCOLOUR", pen_color));
+void SetSpanRotation(const Tag& tag) {
+  const auto angle = tag.Attr("ROTATION;ROTATE;ESC;ESCAPE;ESCAPEMENT;DIRECTION;DIR");
+  if (!angle.empty()) tag.Span().Rotation = ParseAngle(angle);
 }
 
 void SetUpSpan(const Tag& tag, Opening opening, void (*place)(const Tag&)) {
@@ -69,12 +72,8 @@ void SetUpSpan(const Tag& tag, Opening opening, void (*place)(const Tag&)) {
   NoteAnnotationNumber(tag);
   place(tag);
   PadSpan(tag);
-
-  tSpan& span = tag.Span();
-  const auto angle = tag.Attr("ROTATION;ROTATE;ESC;ESCAPE;ESCAPEMENT;DIRECTION;DIR");
-  if (!angle.empty()) span.Rotation = ParseAngle(angle);
-  span.Clip = (span.Clip || tag.Has("CLIP")) && !tag.Has("NOCLIP");
-
+  SetSpanRotation(tag);
+  tag.Span().Clip = (tag.Span().Clip || tag.Has("CLIP")) && !tag.Has("NOCLIP");
   ReadPosition(tag, opening);
   ReadLineSpacing(tag);
   ReadFontAndPen(tag);

@@ -1,13 +1,12 @@
 #include "engine/tags/tag_table.h"
 
 #include "engine/tags/field_tag.h"
-#include "engine/tags/font_tags.h"
 #include "engine/tags/image_tag.h"
 #include "engine/tags/line_tag.h"
-#include "engine/tags/pen_tags.h"
 #include "engine/tags/position_tags.h"
 #include "engine/tags/shape_tags.h"
 #include "engine/tags/span_tags.h"
+#include "engine/tags/style_tags.h"
 
 namespace engine {
 namespace {

@@ -1,17 +1,14 @@
 #pragma once
 
-// The tags that change the face, size, style and colours of text.
+// The tags that change how text and shapes look.
 
-#include <string_view>
-
+#include "engine/tags/setters.h"
 #include "engine/tags/tag.h"
 
 namespace engine {
 
-// Both change the current font entry, and the line height with it unless that is fixed. A face that
-// is blank or that the printer does not have changes nothing.
-void SetFontName(Pass& pass, std::string_view name);
-void SetFontSize(Pass& pass, int points);
+void OpenPen(const Tag& tag);
+void ClosePen(const Tag& tag);
 
 void OpenFont(const Tag& tag);
 void CloseFont(const Tag& tag);
