@@ -49,4 +49,17 @@ void ShellOpen(const std::string& target, HWND owner) {
   Check(ShellExecuteExA(&request), action);
 }
 
+void ShellStart(const std::string& program, const std::string& argument,
+                const std::string& folder) {
+  const std::string parameters = QuoteArgument(argument);
+  SHELLEXECUTEINFOA request = {.cbSize = sizeof request,
+                               .fMask = SEE_MASK_FLAG_NO_UI,
+                               .lpFile = program.c_str(),
+                               .lpParameters = parameters.c_str(),
+                               .lpDirectory = folder.empty() ? nullptr : folder.c_str(),
+                               .nShow = SW_SHOWNORMAL};
+  const std::string action = "Cannot start " + program;
+  Check(ShellExecuteExA(&request), action);
+}
+
 }  // namespace win32

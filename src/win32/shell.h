@@ -23,4 +23,9 @@ UniqueHandle StartProgram(const std::string& program, const std::vector<std::str
 // Has the shell open a document or a web page with the program that the user has for it.
 void ShellOpen(const std::string& target, HWND owner = nullptr);
 
+// Has the shell start a program, which it finds also by a registered name such as "pbrush.exe",
+// with one argument, which is quoted.
+void ShellStart(const std::string& program, const std::string& argument,
+                const std::string& folder = {});
+
 }  // namespace win32

@@ -1,0 +1,129 @@
+#include "previewer/main_window/page_view.h"
+
+#include <utility>
+
+#include "win32/gdi.h"
+#include "win32/module.h"
+
+namespace previewer {
+namespace {
+
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kMarkedMargin = RGB(0, 128, 128);
+constexpr COLORREF kShadow = RGB(0, 0, 0);
+
+void Fill(HDC dc, const RECT& rect, COLORREF color) {
+  const win32::UniqueBrush brush(CreateSolidBrush(color));
+  FillRect(dc, &rect, brush.get());
+}
+
+}  // namespace
+
+PageView::PageView(HWND parent, std::function<void()> on_mouse_up)
+    : on_mouse_up_(std::move(on_mouse_up)),
+      hand_(LoadCursorA(win32::ThisModule(), "HAND_CURSOR")),
+      fist_(LoadCursorA(win32::ThisModule(), "FIST_CURSOR")) {
+  Create({.class_name = "QuillmarPageView", .style = WS_CHILD | WS_VISIBLE, .parent = parent});
+}
+
+void PageView::SetPaperSize(const SheetLayout& layout) {
+  bitmap_.Resize(layout.image.width, layout.image.height);
+  layout_ = layout;
+  SetContentSize({layout.content_width, layout.content_height});
+}
+
+void PageView::MarkMargin(bool marked) {
+  margin_marked_ = marked;
+  Invalidate();
+}
+
+void PageView::OnPaint(HDC dc, const RECT& area) {
+  const RECT sheet = OnScreen(layout_.sheet);
+  const RECT image = ImageRect();
+  FillRect(dc, &area, GetSysColorBrush(COLOR_APPWORKSPACE));
+  Fill(dc, OnScreen(layout_.shadow), kShadow);
+  Fill(dc, sheet, margin_marked_ ? kMarkedMargin : kPaper);
+
+  if (RECT part; IntersectRect(&part, &image, &area)) {
+    BitBlt(dc, part.left, part.top, win32::Width(part), win32::Height(part), bitmap_.dc(),
+           part.left - image.left, part.top - image.top, SRCCOPY);
+  }
+  if (tools_) tools_->PaintRubberBand(dc, {sheet.left, sheet.top});
+}
+
+std::optional<LRESULT> PageView::OnMessage(const win32::Message& message) {
+  switch (message.id) {
+    case WM_LBUTTONDOWN:
+      MouseDown(message.point());
+      return 0;
+    case WM_MOUSEMOVE:
+      MouseMove(message.point(), message.wparam & MK_LBUTTON);
+      return 0;
+    case WM_LBUTTONUP:
+      MouseUp(message.point());
+      return 0;
+    case WM_SETCURSOR:
+      if (LOWORD(message.lparam) == HTCLIENT && ShowCursorAtMouse()) return TRUE;
+      return std::nullopt;
+    default:
+      return ScrollBox::OnMessage(message);
+  }
+}
+
+void PageView::MouseDown(POINT point) {
+  if (!IsOnImage(point)) return;
+  SetCapture(handle_);
+  if (IsToolChosen()) {
+    tool_pressed_ = true;
+    tools_->MouseDown(OnPage(point));
+  } else {
+    drag_anchor_ = {point.x + ScrollOffset().x, point.y + ScrollOffset().y};
+    SetCursor(fist_);
+  }
+}
+
+void PageView::MouseMove(POINT point, bool button_down) {
+  if (tool_pressed_) tools_->MouseMove(OnPage(point));
+  if (!drag_anchor_) return;
+  SetScrollPosition(ScrollAxis::kHorizontal, drag_anchor_->x - point.x);
+  SetScrollPosition(ScrollAxis::kVertical, drag_anchor_->y - point.y);
+  if (!button_down) MouseUp(point);
+}
+
+void PageView::MouseUp(POINT point) {
+  ReleaseCapture();
+  drag_anchor_.reset();
+  if (std::exchange(tool_pressed_, false)) tools_->MouseUp(OnPage(point));
+  ShowCursorAtMouse();
+  on_mouse_up_();
+}
+
+// False when the mouse is not over the page, where the ordinary arrow belongs.
+bool PageView::ShowCursorAtMouse() const {
+  POINT mouse = {};
+  GetCursorPos(&mouse);
+  ScreenToClient(handle_, &mouse);
+  if (!IsOnImage(mouse)) return false;
+  SetCursor(IsToolChosen() ? tools_->Cursor() : hand_);
+  return true;
+}
+
+bool PageView::IsOnImage(POINT point) const {
+  const RECT image = ImageRect();
+  return PtInRect(&image, point);
+}
+
+RECT PageView::OnScreen(const Area& area) const {
+  const int left = area.left - ScrollOffset().x;
+  const int top = area.top - ScrollOffset().y;
+  return {left, top, left + area.width, top + area.height};
+}
+
+PagePoint PageView::OnPage(POINT point) const {
+  const RECT sheet = OnScreen(layout_.sheet);
+  const RECT image = ImageRect();
+  return {.paper = {point.x - sheet.left, point.y - sheet.top},
+          .image = {point.x - image.left, point.y - image.top}};
+}
+
+}  // namespace previewer

@@ -1,0 +1,34 @@
+#include "previewer/model/sheet_layout.h"
+
+#include "base/rounding.h"
+
+namespace previewer {
+namespace {
+
+constexpr int kSheetCorner = 16;
+constexpr double kShadowOffsetIn = 0.25;
+constexpr double kTrailingMarginIn = 0.5;
+
+}  // namespace
+
+SheetLayout SheetLayout::For(const PageMeasures& page) {
+  using base::Round;
+  const double margin_x = page.offset_x_in * page.ppi_x;
+  const double margin_y = page.offset_y_in * page.ppi_y;
+
+  SheetLayout layout;
+  layout.sheet = {kSheetCorner, kSheetCorner, page.width_px + Round(margin_x * 2),
+                  page.height_px + Round(margin_y * 2)};
+  layout.image = {kSheetCorner + Round(margin_x), kSheetCorner + Round(margin_y), page.width_px,
+                  page.height_px};
+  layout.shadow = {Round(kSheetCorner + page.ppi_x * kShadowOffsetIn),
+                   Round(kSheetCorner + page.ppi_y * kShadowOffsetIn), layout.sheet.width,
+                   layout.sheet.height};
+  layout.content_width =
+      Round(page.ppi_x * kTrailingMarginIn + layout.shadow.left + layout.shadow.width);
+  layout.content_height =
+      Round(page.ppi_y * kTrailingMarginIn + layout.shadow.top + layout.shadow.height);
+  return layout;
+}
+
+}  // namespace previewer
