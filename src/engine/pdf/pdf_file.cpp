@@ -2,6 +2,7 @@
 
 #include <array>
 #include <ctime>
+#include <utility>
 
 #include "base/ascii.h"
 #include "engine/pdf/pdf_fonts.h"
@@ -25,8 +26,7 @@ std::string PadOffset(std::int64_t offset) {
 
 }  // namespace
 
-void PdfFile::Begin(const PdfInfo& info) {
-  *this = {};
+PdfFile::PdfFile(std::string path, const PdfInfo& info) : bytes_(std::move(path)) {
   bytes_.WriteLine("%PDF-1.4");
   WriteInfo(info);
   BeginContents();
@@ -45,6 +45,7 @@ void PdfFile::Finish(DeviceSize page_size) {
   const int resources = WriteResources(first_font);
   for (int page = 1; page <= page_count_; ++page) WritePage(page, page_size, pages, resources);
   WriteXref(WriteCatalog(pages, outlines));
+  bytes_.Commit();
 }
 
 int PdfFile::NextObject() const { return static_cast<int>(object_offsets_.size()) + 1; }

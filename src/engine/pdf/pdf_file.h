@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/drawing/device.h"
-#include "engine/pdf/pdf_buffer.h"
+#include "engine/pdf/pdf_output.h"
 
 namespace engine {
 
@@ -25,15 +25,16 @@ struct PdfInfo {
 class PdfFile {
  public:
   // Begins the file and its first page.
-  void Begin(const PdfInfo& info);
+  PdfFile(std::string path, const PdfInfo& info);
+
   void NextPage();
-  // Ends the last page and the file. `page_size` is in points.
+  // Ends the last page and puts the file in its place, or throws. `page_size` is in points.
   void Finish(DeviceSize page_size);
 
   int page_count() const { return page_count_; }
 
-  // Where the open page's operators go; after Finish, the whole file.
-  PdfBuffer& bytes() { return bytes_; }
+  // Where the open page's operators go.
+  PdfOutput& bytes() { return bytes_; }
 
  private:
   // Returns the new object's number.
@@ -52,7 +53,7 @@ class PdfFile {
   int WriteCatalog(int pages, int outlines);
   void WriteXref(int catalog);
 
-  PdfBuffer bytes_;
+  PdfOutput bytes_;
   std::vector<std::int64_t> object_offsets_;
   std::int64_t contents_start_ = 0;
   int page_count_ = 0;

@@ -8,7 +8,7 @@
 namespace engine {
 
 // One PDF export. Set it up, call BeginDoc, draw on PDFCanvas with NewPage between the pages, and
-// finish with EndDoc or AbortDoc. Nothing touches the disk before EndDoc.
+// finish with EndDoc or AbortDoc. Only EndDoc changes the file, or fails to write it.
 class tPDFMaker {
  public:
   // `metrics` must outlive the maker.
@@ -32,7 +32,7 @@ class tPDFMaker {
   // Only recorded: for a landscape page, exchange the width and the height.
   engine::Orientation Orientation = engine::Orientation::kPortrait;
 
-  // The number of pages begun.
+  // The number of pages begun in the open document.
   int PageNumber() const;
 
   void BeginDoc();

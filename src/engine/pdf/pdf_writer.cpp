@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/scope_guard.h"
+
 namespace engine {
 namespace {
 
@@ -14,7 +16,7 @@ std::string FractionText(Color level) {
   return std::to_string(1000 + thousandths).replace(0, 1, "0.");
 }
 
-void WriteColor(PdfBuffer& out, Color color, std::string_view color_operator) {
+void WriteColor(PdfOutput& out, Color color, std::string_view color_operator) {
   static const auto fractions = [] {
     std::array<std::string, 256> texts;
     for (Color level = 0; level < texts.size(); ++level) texts[level] = FractionText(level);
@@ -28,37 +30,37 @@ void WriteColor(PdfBuffer& out, Color color, std::string_view color_operator) {
 
 void TPdfWriter::BeginDoc() {
   path_open_ = false;
-  file_.Begin({Producer, Author, Creator, Keywords, Subject, TITLE});
+  file_.emplace(FileName, PdfInfo{Producer, Author, Creator, Keywords, Subject, TITLE});
 }
 
 void TPdfWriter::NewPage() {
   EndPath();
-  file_.NextPage();
+  file_.value().NextPage();
 }
 
 void TPdfWriter::EndDoc() {
+  const base::ScopeExit close([this] { file_.reset(); });
   EndPath();
-  file_.Finish({PageWidth, PageHeight});
-  file_.bytes().Save(FileName);
+  file_.value().Finish({PageWidth, PageHeight});
 }
 
-void TPdfWriter::AbortDoc() { file_ = {}; }
+void TPdfWriter::AbortDoc() { file_.reset(); }
 
 void TPdfWriter::PathMoveTo(int x, int y) {
-  file_.bytes().WriteLine(x, " ", FlipY(y), " m");
+  Page().WriteLine(x, " ", FlipY(y), " m");
   path_open_ = true;
 }
 
 void TPdfWriter::PathLineTo(int x, int y) {
-  file_.bytes().WriteLine(x, " ", FlipY(y), " l");
+  Page().WriteLine(x, " ", FlipY(y), " l");
   path_open_ = true;
 }
 
 void TPdfWriter::PathRect(int x1, int y1, int x2, int y2) {
   const auto [left, right] = std::minmax(x1, x2);
   const auto [top, bottom] = std::minmax(y1, y2);
-  file_.bytes().WriteLine(left, " ", FlipY(bottom), " ", std::int64_t{right} - left, " ",
-                          std::int64_t{bottom} - top, " re");
+  Page().WriteLine(left, " ", FlipY(bottom), " ", std::int64_t{right} - left, " ",
+                   std::int64_t{bottom} - top, " re");
   path_open_ = true;
 }
 
@@ -66,8 +68,8 @@ void TPdfWriter::StrokePath() {
   if (!path_open_) return;
   WriteLineWidth();
   WriteStrokeColor(PenColor);
-  file_.bytes().WriteLine("1 J");
-  file_.bytes().WriteLine("1 j");
+  Page().WriteLine("1 J");
+  Page().WriteLine("1 j");
   PaintPath("S");
 }
 
@@ -105,7 +107,7 @@ void TPdfWriter::FillRectangle(const DeviceRect& rect) {
 
 void TPdfWriter::WriteText(int x, int y, std::string_view text) {
   EndPath();
-  PdfBuffer& out = file_.bytes();
+  PdfOutput& out = Page();
   out.WriteLine("BT");
   WriteFillColor(Font.color);
   out.WriteLine("0 Tr");
@@ -118,15 +120,15 @@ void TPdfWriter::WriteText(int x, int y, std::string_view text) {
 }
 
 void TPdfWriter::WriteLineWidth() {
-  if (LineWidth != 0) file_.bytes().WriteLine(LineWidth, " w");
+  if (LineWidth != 0) Page().WriteLine(LineWidth, " w");
 }
 
-void TPdfWriter::WriteStrokeColor(Color color) { WriteColor(file_.bytes(), color, " RG"); }
+void TPdfWriter::WriteStrokeColor(Color color) { WriteColor(Page(), color, " RG"); }
 
-void TPdfWriter::WriteFillColor(Color color) { WriteColor(file_.bytes(), color, " rg"); }
+void TPdfWriter::WriteFillColor(Color color) { WriteColor(Page(), color, " rg"); }
 
 void TPdfWriter::PaintPath(std::string_view paint_operator) {
-  file_.bytes().WriteLine(paint_operator);
+  Page().WriteLine(paint_operator);
   path_open_ = false;
 }
 

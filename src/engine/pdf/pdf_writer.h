@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,13 +22,12 @@ struct TPdfTextFont {
 };
 
 // Writes an uncompressed PDF 1.4 file of lines, rectangles and text in the standard fonts, on pages
-// of one size. Coordinates are whole points from the page's top-left corner. The file is built in
-// memory, so a document that never reaches EndDoc leaves nothing behind.
+// of one size. Coordinates are whole points from the page's top-left corner. A document that never
+// reaches EndDoc leaves nothing behind, and nothing before EndDoc fails for the disk's sake.
 class TPdfWriter {
  public:
+  // The file and its document information, read by BeginDoc.
   std::string FileName;
-
-  // The document information, read by BeginDoc.
   std::string TITLE;
   std::string Author = "Pelloran";
   std::string Creator = "Pelloran";
@@ -45,13 +45,13 @@ class TPdfWriter {
   Color FillColor = kNoColor;
   TPdfTextFont Font;
 
-  // BeginDoc begins the first page; NewPage goes between pages.
+  // BeginDoc begins the first page; NewPage goes between pages. Drawing needs a begun document.
   void BeginDoc();
   void NewPage();
   // Creates or replaces FileName in one step; throws when that fails.
   void EndDoc();
   void AbortDoc();
-  int PageNumber() const { return file_.page_count(); }
+  int PageNumber() const { return file_ ? file_->page_count() : 0; }
 
   // Building a path.
   void PathMoveTo(int x, int y);
@@ -72,13 +72,14 @@ class TPdfWriter {
   void WriteText(int x, int y, std::string_view text);
 
  private:
+  PdfOutput& Page() { return file_.value().bytes(); }
   std::int64_t FlipY(int y) const { return std::int64_t{PageHeight} - y; }
   void WriteLineWidth();
   void WriteStrokeColor(Color color);
   void WriteFillColor(Color color);
   void PaintPath(std::string_view paint_operator);
 
-  PdfFile file_;
+  std::optional<PdfFile> file_;
   bool path_open_ = false;
 };
 

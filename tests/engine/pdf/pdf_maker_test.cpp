@@ -157,20 +157,22 @@ TEST_F(PdfMakerTest, ExtremeValuesDoNotOverflow) {
 
 TEST_F(PdfMakerTest, AnExistingFileSurvivesAnAbortAndEveryFailedWrite) {
   const std::map<std::string, std::string> before = {{"out.pdf", "old"}};
+  const std::string more_than_memory_holds(600'000, 'x');
   folder_.Write("out.pdf", "old");
+  canvas_.TextOut(0, 0, more_than_memory_holds);
   maker_.AbortDoc();
   EXPECT_EQ(folder_.Snapshot(), before);
 
-  support::ForEachFailingChange(
-      [&] {
-        maker_.BeginDoc();
-        canvas_.TextOut(0, 0, std::string(600'000, 'x'));
-      },
-      [&] { maker_.EndDoc(); },
-      [&](bool failed) {
-        EXPECT_EQ(folder_.Snapshot() == before, failed);
-        EXPECT_EQ(folder_.Read("out.pdf").ends_with("%%EOF\r\n"), !failed);
-      });
+  support::ForEachFailingChange([&] { maker_.BeginDoc(); },
+                                [&] {
+                                  EXPECT_NO_THROW(canvas_.TextOut(0, 0, more_than_memory_holds));
+                                  maker_.EndDoc();
+                                },
+                                [&](bool failed) {
+                                  EXPECT_EQ(folder_.Snapshot() == before, failed);
+                                  EXPECT_EQ(folder_.Read("out.pdf").ends_with("%%EOF\r\n"),
+                                            !failed);
+                                });
 }
 
 }  // namespace

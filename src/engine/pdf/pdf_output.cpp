@@ -1,15 +1,11 @@
-#include "engine/pdf/pdf_buffer.h"
+#include "engine/pdf/pdf_output.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
-
-#include "base/whole_file.h"
+#include <utility>
 
 namespace engine {
 namespace {
-
-constexpr std::size_t kBlockSize = std::size_t{256} * 1024;
 
 // For each byte, the letter that follows the backslash; 0 for a byte that stands for itself.
 constexpr std::array<char, 256> kEscapes = [] {
@@ -26,13 +22,15 @@ constexpr std::array<char, 256> kEscapes = [] {
 
 }  // namespace
 
-void PdfBuffer::Write(std::int64_t number) {
+PdfOutput::PdfOutput(std::string path) : path_(std::move(path)), block_(kBlockSize) {}
+
+void PdfOutput::Write(std::int64_t number) {
   std::array<char, 20> digits;
   const char* end = std::to_chars(digits.data(), digits.data() + digits.size(), number).ptr;
   Write(std::string_view(digits.data(), end));
 }
 
-void PdfBuffer::WriteEscaped(std::string_view text) {
+void PdfOutput::WriteEscaped(std::string_view text) {
   std::size_t written = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char escape = kEscapes[static_cast<unsigned char>(text[i])];
@@ -45,28 +43,31 @@ void PdfBuffer::WriteEscaped(std::string_view text) {
   Write(text.substr(written));
 }
 
-std::int64_t PdfBuffer::size() const {
-  return static_cast<std::int64_t>(blocks_.size() * kBlockSize - room_);
+void PdfOutput::Commit() {
+  PassBlockOn();
+  if (failure_) std::rethrow_exception(failure_);
+  file_->Commit();
 }
 
-void PdfBuffer::Save(const std::string& path) const {
-  base::FileReplacement file(path);
-  for (const auto& block : blocks_) {
-    file.Append({block.get(), block == blocks_.back() ? kBlockSize - room_ : kBlockSize});
-  }
-  file.Commit();
-}
-
-void PdfBuffer::WriteAcrossBlocks(std::string_view text) {
+void PdfOutput::WriteAcrossBlocks(std::string_view text) {
   while (!text.empty()) {
-    if (room_ == 0) {
-      end_ = blocks_.emplace_back(std::make_unique_for_overwrite<char[]>(kBlockSize)).get();
-      room_ = kBlockSize;
-    }
-    const std::size_t count = text.copy(end_, room_);
-    end_ += count;
-    room_ -= count;
+    if (used_ == kBlockSize) PassBlockOn();
+    const std::size_t count = text.copy(block_.data() + used_, kBlockSize - used_);
+    used_ += count;
     text.remove_prefix(count);
+  }
+}
+
+void PdfOutput::PassBlockOn() {
+  const std::string_view bytes(block_.data(), std::exchange(used_, 0));
+  passed_on_ += std::ssize(bytes);
+  if (failure_) return;
+  try {
+    if (!file_) file_ = std::make_unique<base::FileReplacement>(path_);
+    file_->Append(bytes);
+  } catch (const base::FileError&) {
+    failure_ = std::current_exception();
+    file_.reset();
   }
 }
 
