@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/file_system.h"
 #include "runtime/tables/structure.h"
 
 // Making table files. These overwrite what is at `path`, leave nothing
@@ -16,7 +17,8 @@ struct Layout;
 void CreateTable(const std::string& path, const std::vector<Field>& fields,
                  TableFormat format = TableFormat::kCurrent);
 // The same, and it stays open for exclusive use.
-std::unique_ptr<Table> CreateAndOpenTable(const std::string& path, const Layout& layout);
+std::unique_ptr<Table> CreateAndOpenTable(const std::string& path, const Layout& layout,
+ base::OpenMode mode = base::OpenMode::kCreate);
 
 // An empty table with the fields and the tags of `source`.
 void CopyStructure(Table& source, const std::string& path);
