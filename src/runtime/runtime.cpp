@@ -6,6 +6,7 @@
 #include "base/scope_guard.h"
 #include "runtime/statements/functions.h"
 #include "runtime/tables/data_environments.h"
+#include "runtime/tables/table_functions.h"
 
 namespace runtime {
 
@@ -14,6 +15,7 @@ Runtime::Runtime(Screen& screen, ModuleLoader module_loader)
       module_loader_(std::move(module_loader)),
       tables_(std::make_unique<DataEnvironments>(settings_)) {
   BindBuiltInFunctions(library_);
+  BindTableFunctions(library_);
 }
 
 Runtime::~Runtime() {

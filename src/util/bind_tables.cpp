@@ -1,5 +1,5 @@
 #include "base/ascii.h"
-#include "runtime/binding/class_binder.h"
+#include "runtime/binding/bind.h"
 #include "runtime/statements/statement.h"
 #include "util/data_files.h"
 #include "util/full_view.h"
@@ -8,7 +8,6 @@
 #include "util/older_format.h"
 #include "util/records.h"
 #include "util/work_tables.h"
-#include "util/zip_file.h"
 
 namespace util {
 namespace {
@@ -19,7 +18,8 @@ using OptionalText = std::optional<std::string>;
 
 bool ExistIn(std::string_view text, runtime::Arguments candidates) {
   return std::any_of(candidates.begin(), candidates.end(), [&](const Value& candidate) {
-    return candidate.is_text() && !candidate.text().empty() && base::Contains(text, candidate.text());
+    return candidate.is_text() && !candidate.text().empty() &&
+           base::Contains(text, candidate.text());
   });
 }
 
@@ -65,28 +65,6 @@ void BindTables(runtime::Library& library) {
          return NextID(runtime, alias.value_or(""), field.value_or(""), tag.value_or(""),
                        start_routine.value_or(""));
        });
-}
-
-void BindZipFile(runtime::Library& library) {
-  runtime::BindClass<zipFile, Runtime&>(library, "zipFile")
-      .Field("usecursor", &zipFile::usecursor)
-      .Property("datasec", &zipFile::datasec)
-      .Property("datasec_len", &zipFile::datasec_len)
-      .Property("ctrl_dir", &zipFile::ctrl_dir)
-      .Property("ctrl_dir_cnt", &zipFile::ctrl_dir_cnt)
-      .Property("eof_ctrl_dir", [] { return zipFile::eof_ctrl_dir; })
-      .Property("old_offset", &zipFile::old_offset)
-      .Method("Init", &zipFile::Init)
-      .Method("add_dir", &zipFile::add_dir)
-      .Method("add_file", &zipFile::add_file)
-      .Method("AddFileByName", &zipFile::AddFileByName)
-      .Method("AddToDataSec", &zipFile::AddToDataSec)
-      .Method("file", &zipFile::file)
-      .Method("WriteFile", &zipFile::WriteFile)
-      .Method("FooterStr", &zipFile::FooterStr)
-      .Method("PackField", &zipFile::PackField)
-      .Method("gzCompress", &zipFile::gzCompress)
-      .Method("UnitTest", &zipFile::UnitTest);
 }
 
 }  // namespace util

@@ -5,6 +5,7 @@
 #include "runtime/tables/data_environments.h"
 #include "runtime/tables/lock_retry.h"
 #include "runtime/tables/table.h"
+#include "runtime/tables/table_files.h"
 #include "util/records.h"
 
 namespace util {
@@ -50,7 +51,8 @@ void MakeFit(const std::optional<std::string>& existing) {
     table.Recreate(CounterLayout());
     CreateTags(table);
   } else {
-    CreateTags(*runtime::CreateAndOpenTable(kFileName, CounterLayout(), base::OpenMode::kCreateNew));
+    CreateTags(
+        *runtime::CreateAndOpenTable(kFileName, CounterLayout(), base::OpenMode::kCreateNew));
   }
 }
 
@@ -110,8 +112,9 @@ void CounterTable::SetLastId(double id) {
 
 bool CounterTable::TryOpen() {
   const auto open = [&] {
-    tables_.Use(kFileName,
-                {.alias = kAlias, .access = runtime::TableAccess::kShared, .again = true, .area = 0});
+    tables_.Use(
+        kFileName,
+        {.alias = kAlias, .access = runtime::TableAccess::kShared, .again = true, .area = 0});
     opened_here_ = true;
   };
   try {
@@ -132,7 +135,8 @@ bool CounterTable::TryOpen() {
 
 bool CounterTable::SeekRow(std::string_view type) {
   area().SetOrder(kTag);
-  return area().Seek(KeyPart(alias_, kAliasWidth) + KeyPart(field_, kFieldWidth) + std::string(type));
+  return area().Seek(KeyPart(alias_, kAliasWidth) + KeyPart(field_, kFieldWidth) +
+                     std::string(type));
 }
 
 // Looked up each time, since the application's code runs while the table is in use.

@@ -7,6 +7,8 @@ void BindPortableRoutines(runtime::Library& library) {
   BindObjects(library);
   BindText(library);
   BindNumbers(library);
+  BindTables(library);
+  BindZipFile(library);
   BindArrays(library);
   BindDates(library);
   BindAppearance(library);

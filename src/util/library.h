@@ -13,6 +13,8 @@ void BindConsole(runtime::Library& library);
 void BindObjects(runtime::Library& library);
 void BindText(runtime::Library& library);
 void BindNumbers(runtime::Library& library);
+void BindTables(runtime::Library& library);
+void BindZipFile(runtime::Library& library);
 void BindArrays(runtime::Library& library);
 void BindDates(runtime::Library& library);
 void BindAppearance(runtime::Library& library);

@@ -9,14 +9,10 @@ MemoryBlocks::Address MemoryBlocks::Allocate(std::string_view bytes, const void*
 }
 
 void MemoryBlocks::Free(Address address, const void* owner) {
-  if (!IsOwnedBy(address, owner) && !IsOwnedBy(address, nullptr)) return;
-  blocks_.erase(address);
-  Release(address);
-}
-
-bool MemoryBlocks::IsOwnedBy(Address address, const void* owner) const {
   const auto block = blocks_.find(address);
-  return block != blocks_.end() && block->second.owner == owner;
+  if (block == blocks_.end() || (block->second.owner && block->second.owner != owner)) return;
+  blocks_.erase(block);
+  Release(address);
 }
 
 std::optional<std::string> MemoryBlocks::Read(Address address) const {

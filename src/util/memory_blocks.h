@@ -20,7 +20,6 @@ class MemoryBlocks {
   Address Allocate(std::string_view bytes, const void* owner);
   // Does nothing for an address that is no block made here, or is another owner's.
   void Free(Address address, const void* owner);
-  bool IsOwnedBy(Address address, const void* owner) const;
 
   // The whole block at the address; nothing when there is none.
   std::optional<std::string> Read(Address address) const;

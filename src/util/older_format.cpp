@@ -43,7 +43,8 @@ void Convert(const Moves& moves) {
   runtime::TableFile::Open(path, TableAccess::kExclusive);
   std::size_t moved = 0;
   try {
-    for (; moved < moves.size(); ++moved) base::Files().Rename(moves[moved].first, moves[moved].second);
+    for (; moved < moves.size(); ++moved)
+      base::Files().Rename(moves[moved].first, moves[moved].second);
     Table source(aside, TableAccess::kExclusive);
     runtime::CopyToOlderFormat(source, path);
     source.MakeTemporary();

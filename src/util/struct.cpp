@@ -19,6 +19,7 @@ Struct* NestedOf(const Struct::Field& field) { return dynamic_cast<Struct*>(fiel
 
 // An object with a text `Structure` stands for that text.
 Value BytesOrSelf(const Value& value) {
+  if (const Struct* record = runtime::Unwrap<Struct>(value)) return record->structure();
   if (!value.is_object() || !value.object()->HasProperty("Structure")) return value;
   const Value bytes = value.object()->GetProperty("Structure");
   return bytes.is_text() ? bytes : value;
@@ -152,7 +153,8 @@ bool Struct::Holds(const Struct* other) const {
 
 // Shorter than the field when the record has been replaced by a shorter one.
 std::string_view Struct::BytesOf(const Field& field) const {
-  return std::string_view(structure_).substr(std::min(field.offset, structure_.size()), field.length);
+  return std::string_view(structure_)
+      .substr(std::min(field.offset, structure_.size()), field.length);
 }
 
 void Struct::Store(const Field& field, std::string_view bytes) {

@@ -58,7 +58,8 @@ class Struct {
   // The conversions themselves; null for what does not convert. A block made by ValToType or
   // StructureToPtr is the caller's, to be given to FreePtr.
   Value TypeLen(std::string_view type_name, const Value& value) const;
-  Value ValToType(const Value& value, std::string_view type_name, std::optional<std::size_t> length);
+  Value ValToType(const Value& value, std::string_view type_name,
+                  std::optional<std::size_t> length);
   Value TypeToVal(std::string_view bytes, std::string_view type_name, const Value& field_number);
   Address StructureToPtr();
   void PtrToStructure(Address address);

@@ -19,17 +19,17 @@ using enum StructType;
 
 // In the order of testing: "FLOAT64" also begins with "FLOAT".
 constexpr std::pair<std::string_view, StructType> kNames[] = {
-    {"BYTE", kByte},       {"WORD", kWord},
-    {"HANDLE", kWord},     {"SHORT", kWord},
+    {"BYTE", kByte},           {"WORD", kWord},
+    {"HANDLE", kWord},         {"SHORT", kWord},
     {"PASCAL_INTEGER", kWord}, {"LONG", kLong},
-    {"DWORD", kLong},      {"@STRING", kPointer},
-    {"STRING", kString},   {"PASCAL_STRING", kPascalString},
-    {"LOGICAL", kBool},    {"BOOLEAN", kBool},
-    {"BOOL", kBool},       {"PASCAL_BOOLEAN", kPascalBool},
-    {"DOUBLE", kDouble},   {"FLOAT64", kDouble},
-    {"PASCAL_REAL", kReal48}, {"FLOAT48", kReal48},
-    {"FLOAT", kFloat},     {"FLOAT32", kFloat},
-    {"SINGLE", kFloat},    {"STRUCT", kStruct},
+    {"DWORD", kLong},          {"@STRING", kPointer},
+    {"STRING", kString},       {"PASCAL_STRING", kPascalString},
+    {"LOGICAL", kBool},        {"BOOLEAN", kBool},
+    {"BOOL", kBool},           {"PASCAL_BOOLEAN", kPascalBool},
+    {"DOUBLE", kDouble},       {"FLOAT64", kDouble},
+    {"PASCAL_REAL", kReal48},  {"FLOAT48", kReal48},
+    {"FLOAT", kFloat},         {"FLOAT32", kFloat},
+    {"SINGLE", kFloat},        {"STRUCT", kStruct},
 };
 
 constexpr std::size_t kLongestPascalString = 255;
@@ -89,7 +89,9 @@ double DecodeFloat(const FloatLayout& layout, std::string_view bytes) {
   return (bits & layout.sign()) != 0 ? -magnitude : magnitude;
 }
 
-bool HoldsText(StructType type) { return type == kString || type == kPascalString || type == kStruct; }
+bool HoldsText(StructType type) {
+  return type == kString || type == kPascalString || type == kStruct;
+}
 bool HoldsLogical(StructType type) { return type == kBool || type == kPascalBool; }
 
 std::size_t FixedLength(StructType type) {
@@ -109,7 +111,8 @@ std::string EncodeText(StructType type, std::string text, std::size_t length) {
 
 }  // namespace
 
-std::optional<StructType> StructTypeNamed(std::string_view name, const runtime::Settings& settings) {
+std::optional<StructType> StructTypeNamed(std::string_view name,
+                                          const runtime::Settings& settings) {
   const std::string upper = base::ToUpper(name);
   for (const auto& [listed, type] : kNames) {
     if (runtime::TextEquals(upper, listed, settings)) return type;

@@ -53,7 +53,8 @@ std::string GetDBW(runtime::Runtime& runtime, std::string_view name) {
 
   const int area = tables.LowestFreeArea();
   base::ScopeExit close_on_failure([&] { tables.Close(area); });
-  const auto& pattern = tables.Use(base::ToUpper(name), {.alias = alias, .again = true, .area = area});
+  const auto& pattern =
+      tables.Use(base::ToUpper(name), {.alias = alias, .again = true, .area = area});
   std::string path = UnqTMP(runtime);
   runtime::CopyStructure(*pattern.table(), path);
   tables.Use(path, {.alias = alias, .access = runtime::TableAccess::kExclusive, .area = area});

@@ -35,7 +35,9 @@ constexpr Kind kFile{20, 8, 32};
 std::string Word(std::uint64_t number) { return num2word(static_cast<std::uint16_t>(number)); }
 std::string Long(std::uint64_t number) { return num2dword(static_cast<std::uint32_t>(number)); }
 
-const Bytef* ZlibBytes(std::string_view data) { return reinterpret_cast<const Bytef*>(data.data()); }
+const Bytef* ZlibBytes(std::string_view data) {
+  return reinterpret_cast<const Bytef*>(data.data());
+}
 
 [[noreturn]] void ThrowBeyondLimits() {
   throw runtime::Error(runtime::ErrorCode::kValueOverflow,
@@ -59,8 +61,8 @@ zipFile::zipFile(runtime::Runtime& runtime)
 
 void zipFile::Init() {
   if (environment_.tables().Find(kTableAlias)) return;
-  environment_.tables().CreateTemporary(
-      kTableAlias, {{"length", runtime::FieldType::kNumber, 8}, {"buffer", runtime::FieldType::kMemo}});
+  environment_.tables().CreateTemporary(kTableAlias, {{"length", runtime::FieldType::kNumber, 8},
+                                                      {"buffer", runtime::FieldType::kMemo}});
 }
 
 void zipFile::add_dir(std::string_view name) { Add({kDirectory, name}); }
@@ -69,8 +71,9 @@ bool zipFile::add_file(std::string_view data, std::string_view name) {
   if (data.size() > kLargestSize) ThrowBeyondLimits();
   const std::string compressed = gzCompress(data);
   if (compressed.empty()) return false;
-  const std::string_view deflated = std::string_view(compressed).substr(
-      kZlibHeaderSize, compressed.size() - kZlibHeaderSize - kZlibCheckSize);
+  const std::string_view deflated =
+      std::string_view(compressed)
+          .substr(kZlibHeaderSize, compressed.size() - kZlibHeaderSize - kZlibCheckSize);
   Add({kFile, name, deflated, data.size(), crc32_z(0, ZlibBytes(data), data.size())});
   return true;
 }

@@ -21,7 +21,8 @@ std::string CompanionOf(const std::string& path, std::string_view extension) {
 
 // Nothing is removed unless the file could be had: it may be a table that someone else has open.
 std::unique_ptr<Table> Build(const std::string& path, const Layout& layout,
-                             const std::function<void(Table&)>& fill, base::OpenMode mode = base::OpenMode::kCreate) {
+                             const std::function<void(Table&)>& fill,
+                             base::OpenMode mode = base::OpenMode::kCreate) {
   TableFile file = TableFile::Create(path, mode);
   base::ScopeExit remove_file([&] { base::TryRemove(path); });
   auto table = std::make_unique<Table>(std::move(file), layout);
@@ -70,7 +71,8 @@ void CreateTable(const std::string& path, const std::vector<Field>& fields, Tabl
   CreateAndOpenTable(path, Layout::For(fields, format));
 }
 
-std::unique_ptr<Table> CreateAndOpenTable(const std::string& path, const Layout& layout, base::OpenMode mode) {
+std::unique_ptr<Table> CreateAndOpenTable(const std::string& path, const Layout& layout,
+                                          base::OpenMode mode) {
   return Build(path, layout, [](Table&) {}, mode);
 }
 

@@ -18,7 +18,7 @@ void CreateTable(const std::string& path, const std::vector<Field>& fields,
                  TableFormat format = TableFormat::kCurrent);
 // The same, and it stays open for exclusive use.
 std::unique_ptr<Table> CreateAndOpenTable(const std::string& path, const Layout& layout,
- base::OpenMode mode = base::OpenMode::kCreate);
+                                          base::OpenMode mode = base::OpenMode::kCreate);
 
 // An empty table with the fields and the tags of `source`.
 void CopyStructure(Table& source, const std::string& path);

@@ -22,7 +22,8 @@ class ProcessMemory final : public MemoryBlocks {
   static constexpr std::uint64_t kEnd = std::uint64_t{1} << 32;
 
   Address Place(std::string_view bytes) override {
-    void* block = kEveryAddressFits ? GlobalAlloc(GMEM_FIXED, bytes.size()) : LowPages(bytes.size());
+    void* block =
+        kEveryAddressFits ? GlobalAlloc(GMEM_FIXED, bytes.size()) : LowPages(bytes.size());
     if (!block) throw std::bad_alloc();
     std::memcpy(block, bytes.data(), bytes.size());
     return static_cast<Address>(reinterpret_cast<std::uintptr_t>(block));

@@ -10,6 +10,7 @@ void Util(runtime::Runtime& runtime) {
   if (library.HasProcedure("Util")) return;
   runtime::Bind(library, "Util", &Util);
   BindPortableRoutines(library);
+  BindStruct(library);
   BindScrambler(library);
   BindProcesses(library);
   BindRegistry(library);

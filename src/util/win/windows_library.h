@@ -9,6 +9,7 @@ namespace util {
 void Util(runtime::Runtime& runtime);
 
 // One for each family of routines that needs Windows, each in a bind_*.cpp of its own.
+void BindStruct(runtime::Library& library);
 void BindScrambler(runtime::Library& library);
 void BindProcesses(runtime::Library& library);
 void BindRegistry(runtime::Library& library);
