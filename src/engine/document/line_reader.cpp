@@ -1,6 +1,6 @@
 #include "engine/document/line_reader.h"
 
-#include <algorithm>
+#include "engine/text/byte_search.h"
 
 namespace engine {
 namespace {
@@ -10,8 +10,7 @@ constexpr std::size_t kLongestLine = std::size_t{1024} * 1024;
 // The next bytes that belong to the current line; none at its end.
 std::string_view TakeLineBytes(ByteReader& reader) {
   const std::string_view ahead = reader.Ahead();
-  const auto end = std::ranges::find_if(ahead, [](char c) { return c <= '\r' && IsLineEnd(c); });
-  const std::string_view bytes(ahead.begin(), end);
+  const auto bytes = ahead.substr(0, LengthBefore(ahead, [](char c) { return IsLineEnd(c); }));
   reader.Skip(bytes.size());
   return bytes;
 }

@@ -10,7 +10,7 @@
 
 namespace engine {
 
-constexpr bool IsLineEnd(char c) { return c == '\n' || c == '\f' || c == '\r'; }
+constexpr bool IsLineEnd(char c) { return c >= '\n' && c <= '\r' && c != '\v'; }
 
 // What a line's ending asks for; nothing, for a last line that has none.
 struct LineEnding {

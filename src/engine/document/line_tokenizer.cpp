@@ -1,12 +1,12 @@
 #include "engine/document/line_tokenizer.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "base/ascii.h"
 #include "engine/text/attributes.h"
 #include "engine/text/box_chars.h"
+#include "engine/text/byte_search.h"
 #include "engine/text/str_funcs.h"
 
 namespace engine {
@@ -21,12 +21,6 @@ constexpr std::size_t kPortionSize = std::size_t{32} * 1024;
 constexpr std::size_t kLongestTag = std::size_t{32} * 1024;
 
 constexpr std::string_view kDataMarker = "DATA=";
-
-constexpr std::array<bool, 256> kEndsRun = [] {
-  std::array<bool, 256> table = {};
-  for (const unsigned char c : {'{', '\n', '\f', '\r'}) table[c] = true;
-  return table;
-}();
 
 }  // namespace
 
@@ -56,16 +50,15 @@ bool LineTokenizer::Read(MarkupLine& line) {
 
 // Stops at the end of the line, at a "{" that may open a tag, or when the run fills a portion.
 void LineTokenizer::ReadText(MarkupLine& line) {
+  const char opener = rest_is_text_ ? '\n' : '{';
+  const auto ends_run = [opener](char c) { return IsLineEnd(c) || c == opener; };
   for (std::size_t room = kPortionSize; room > 0;) {
     const std::string_view ahead = reader_.Ahead().substr(0, room);
-    const auto end = std::ranges::find_if(ahead, [this](char c) {
-      return kEndsRun[static_cast<unsigned char>(c)] && (c != '{' || !rest_is_text_);
-    });
-    const std::string_view text(ahead.begin(), end);
-    line.AddText(text);
-    reader_.Skip(text.size());
-    if (end != ahead.end() || ahead.empty()) return;
-    room -= text.size();
+    const std::size_t length = LengthBefore(ahead, ends_run);
+    line.AddText(ahead.substr(0, length));
+    reader_.Skip(length);
+    if (length < ahead.size() || ahead.empty()) return;
+    room -= length;
   }
 }
 

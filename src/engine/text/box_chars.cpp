@@ -1,11 +1,11 @@
 #include "engine/text/box_chars.h"
 
-#include <algorithm>
+#include "engine/text/byte_search.h"
 
 namespace engine {
 
 bool HasBoxDrawingChars(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) { return IsBoxDrawingChar(c); });
+  return LengthBefore(text, [](char c) { return IsBoxDrawingChar(c); }) < text.size();
 }
 
 std::string BoxCharsToLineFields(std::string_view text) {

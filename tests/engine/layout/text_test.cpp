@@ -13,6 +13,7 @@ TEST_F(TextTest, LineEndingsMoveThePosition) {
       {"", ""},
       {"a\r\nb", "'a' 0,0 | 'b' 0,20"},
       {"a\nb", "'a' 0,0 | 'b' 10,20"},
+      {"a\v\tb", "'a\v\tb' 0,0"},
       {"a\rb", "'a' 0,0 | 'b' 0,0"},
       {"a\n\nb", "'a' 0,0 | 'b' 10,20"},
       {"\r\n\r\nb", "'b' 0,40"},
