@@ -14,6 +14,5 @@ quillmar.Visible = True
 quillmar.Zoom = 100
 
 ' The previewer ends with its last client, so hold on to it until the reader has finished.
-WScript.Echo "Showing " & quillmar.Pages & " page(s). Press Enter to close the previewer."
-WScript.StdIn.ReadLine
+MsgBox "Showing " & quillmar.Pages & " page(s). Click OK to close them.", vbSystemModal, "Stock report"
 quillmar.Close

@@ -1,8 +1,11 @@
 // Quillmar.exe: the previewer, which is also an automation server.
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "automation/com_server.h"
+#include "base/scope_guard.h"
 #include "previewer/previewer.h"
 #include "win32/message_box.h"
 #include "win32/message_loop.h"
@@ -10,20 +13,14 @@
 
 namespace {
 
-class NoServer final : public previewer::AutomationServerLink {
- public:
-  bool ServerReady() const override { return false; }
-  bool StartedForClient() const override { return false; }
-  int ObjectCount() const override { return 0; }
-  bool ConfirmCloseWhileAutomated() override { return true; }
-  bool Register() override { return false; }
-  bool Unregister() override { return false; }
-};
-
 int Run() {
   const std::vector<std::string> parameters = win32::ProgramArguments();
-  NoServer server;
+  automation::TComServer server(parameters);
+  if (const std::optional<int> exit_code = server.StartServer()) return *exit_code;
+
   previewer::TfrmPreviewer frmPreviewer(parameters, server);
+  server.Serve(frmPreviewer);
+  const base::ScopeExit stop_serving([&] { server.StopServing(); });
   if (!server.StartedForClient()) frmPreviewer.SetVisible(true);
   return win32::RunMessageLoop();
 }

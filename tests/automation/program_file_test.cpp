@@ -1,0 +1,107 @@
+// What clients find in the program file itself.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+
+#include "automation/server_process.h"
+#include "win32/text.h"
+
+namespace automation {
+namespace {
+
+// The help string and identifier of a library or a type.
+template <typename Described>
+std::string Title(Described& described, const GUID& guid) {
+  win32::UniqueBstr name;
+  win32::UniqueBstr help;
+  described.GetDocumentation(-1, name.put(), help.put(), nullptr, nullptr);
+  return win32::FromBstr(name.get()) + win32::GuidText(guid) + win32::FromBstr(help.get());
+}
+
+// The members in the order of the interface table, as "Name:DISPID", with "=" for an assignment.
+std::string Members(ITypeInfo& dual) {
+  HREFTYPE reference = 0;
+  win32::ComPtr<ITypeInfo> type;
+  dual.GetRefTypeOfImplType(static_cast<UINT>(-1), &reference);
+  win32::CheckResult(dual.GetRefTypeInfo(reference, &type), "No interface table");
+
+  std::string members;
+  FUNCDESC* member = nullptr;
+  for (UINT i = 0; SUCCEEDED(type->GetFuncDesc(i, &member)); ++i) {
+    win32::UniqueBstr name;
+    type->GetDocumentation(member->memid, name.put(), nullptr, nullptr, nullptr);
+    members += member->invkind == INVOKE_PROPERTYPUT
+                   ? "="
+                   : " " + win32::FromBstr(name.get()) + ":" + std::to_string(member->memid);
+    type->ReleaseFuncDesc(member);
+  }
+  return members;
+}
+
+TEST(ProgramFile, TypeLibraryKeepsWhatCompiledClientsRelyOn) {
+  win32::ComPtr<ITypeLib> library;
+  ASSERT_EQ(LoadTypeLibEx(win32::Widen(ProgramPath()).c_str(), REGKIND_NONE, &library), S_OK);
+  TLIBATTR* attributes = nullptr;
+  library->GetLibAttr(&attributes);
+  EXPECT_EQ(
+      Title(*library.Get(), attributes->guid),
+      "Quillmar{26E02B6A-5CE6-4298-A7F8-0DC3F4FF9386}Quillmar Print Preview Automation Server");
+  EXPECT_EQ(attributes->lcid, 0x0409U);
+  EXPECT_EQ(attributes->syskind, SYS_WIN32);
+  library->ReleaseTLibAttr(attributes);
+
+  std::set<std::string> types;
+  for (UINT i = 0; i < library->GetTypeInfoCount(); ++i) {
+    win32::ComPtr<ITypeInfo> type;
+    TYPEATTR* about = nullptr;
+    library->GetTypeInfo(i, &type);
+    type->GetTypeAttr(&about);
+    const bool dual = (about->wTypeFlags & TYPEFLAG_FDUAL) != 0;
+    types.insert(Title(*type.Get(), about->guid) + (dual ? Members(*type.Get()) : ""));
+    type->ReleaseTypeAttr(about);
+  }
+  const std::set<std::string> expected{
+      "IQuillmarX{08A21F6A-A347-47B3-9AF7-281A54A3FFB8}Dispatch interface for QuillmarX Object "
+      "Print:1 NumberOfCopies:2= PrinterName:3 PrinterIndex:4= Printers:5 PrintTitle:6= Close:9 "
+      "Visible:10= PrinterCount:7 LoadFile:8 Pages:11 CurrentPage:12= Zoom:13= Top:14= Left:15= "
+      "Height:16= Width:17= VerticalScrollPosition:18= HorizontalScrollPosition:19= "
+      "PrinterPageWidth:20 PrinterPageHeight:21 PrinterPageWidth_IN:22 PrinterPageHeight_IN:23 "
+      "PrinterNonPrintableX:24 PrinterNonPrintableY:25 PrinterNonPrintableX_IN:26 "
+      "PrinterNonPrintableY_IN:27 LoadReport:28 CloseAfterPrint:29= PrintEnabled:30= Version:31 "
+      "Document:32 SaveAsPDF:33 LastErrorMessage:34=",
+      "QuillmarX{5F6FE4ED-247A-4B4F-B9C7-F757DA638FD7}QuillmarXObject",
+      "IQuillmarXSpan{A3633C62-27DC-4CAB-AAF4-E7EE8BF69079}Dispatch interface for QuillmarXSpan "
+      "Object Text:1=",
+      "QuillmarXSpan{486002C4-CF5A-420B-A006-EFF187BB1730}QuillmarXSpanObject",
+      "IQuillmarXDocument{59624232-7488-4629-841C-FDD77D303864}Dispatch interface for "
+      "QuillmarXDocument Object Span:1",
+      "QuillmarXDocument{D1AE90CB-359C-4BAB-A90F-DB2814E5DAEF}QuillmarXDocumentObject"};
+  EXPECT_EQ(types, expected);
+}
+
+// Loaded as a library the program never starts, so this is how they answer without a server.
+TEST(ProgramFile, ExportsAnswerUnderTheirOrdinals) {
+  const win32::UniqueModule program(LoadLibraryA(ProgramPath().c_str()));
+  ASSERT_TRUE(program);
+  const std::array names{"DllUnregisterServer", "DllRegisterServer", "DllCanUnloadNow",
+                         "DllGetClassObject"};
+  for (size_t i = 0; i < names.size(); ++i) {
+    ASSERT_NE(GetProcAddress(program.get(), names[i]), nullptr) << names[i];
+    EXPECT_EQ(GetProcAddress(program.get(), names[i]),
+              GetProcAddress(program.get(), MAKEINTRESOURCEA(i + 1)));
+  }
+
+  using Plain = HRESULT WINAPI();
+  EXPECT_EQ(win32::FindExport<Plain>(program.get(), names[0])(), E_FAIL);
+  EXPECT_EQ(win32::FindExport<Plain>(program.get(), names[1])(), E_FAIL);
+  EXPECT_EQ(win32::FindExport<Plain>(program.get(), names[2])(), S_OK);
+  void* object = &object;
+  EXPECT_EQ(win32::FindExport<decltype(DllGetClassObject)>(program.get(), names[3])(
+                __uuidof(QuillmarX), IID_IClassFactory, &object),
+            CLASS_E_CLASSNOTAVAILABLE);
+  EXPECT_EQ(object, nullptr);
+}
+
+}  // namespace
+}  // namespace automation

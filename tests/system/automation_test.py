@@ -1,0 +1,309 @@
+"""Script clients, which start the server on demand and call it through IDispatch."""
+
+import os
+import re
+import shutil
+import subprocess
+import threading
+from pathlib import Path
+
+from support import desktop, wine
+from support.case import SystemTest
+from support.spool import Spool
+from support.waiting import wait_equal
+
+PROGRAM = wine.BIN / "Quillmar.exe"
+CLASS_ID = "{5F6FE4ED-247A-4B4F-B9C7-F757DA638FD7}"
+CLASS_KEY = rf"HKCR\CLSID\{CLASS_ID}"
+LIBRARY_ID = "{26E02B6A-5CE6-4298-A7F8-0DC3F4FF9386}"
+SETTINGS = r"HKCU\Software\Tessavane\Quillmar"
+PREVIEWER = r".* -- Quillmar Previewer"
+E_UNEXPECTED = "8000FFFF"
+
+# `Show` prints a value, or the error of the statement before. `Pause` waits for Client.resume.
+PRELUDE = """
+Set files = CreateObject("Scripting.FileSystemObject")
+Sub Show(value)
+  If Err.Number <> 0 Then WScript.Echo Hex(Err.Number) Else WScript.Echo CStr(value)
+  Err.Clear
+End Sub
+Sub Pause
+  WScript.Echo "paused"
+  Do Until files.FileExists(WScript.ScriptFullName & ".go") : Loop
+  files.DeleteFile WScript.ScriptFullName & ".go"
+End Sub
+here = files.GetParentFolderName(WScript.ScriptFullName) & "\\"
+Set q = CreateObject("Quillmar.QuillmarX")
+"""
+
+
+def servers():
+    """The folders in /proc of the programs that run in this rig's prefix."""
+    found = []
+    for process in Path("/proc").glob("[0-9]*"):
+        try:
+            if (process / "comm").read_text() == "Quillmar.exe\n" and os.environb[
+                    b"QUILLMAR_RIG"] in (process / "environ").read_bytes():
+                found.append(process)
+        except OSError:
+            pass
+    return found
+
+
+def temporary_files():
+    return set(wine.DRIVE_C.glob("users/*/**/Temp/QM*"))
+
+
+def pdf_text(path):
+    return subprocess.check_output(["pdftotext", path, "-"], text=True).split()
+
+
+class Client:
+    def __init__(self, process, script):
+        self._process = process
+        self._script = script
+
+    def output(self):
+        """The lines printed up to the next pause or the end."""
+        lines = []
+        while (line := self._process.stdout.readline()) not in ("", "paused\n"):
+            lines.append(line.rstrip("\n"))
+        return lines
+
+    def resume(self):
+        Path(f"{self._script}.go").touch()
+        return self.output()
+
+
+class AutomationTest(SystemTest):
+    @classmethod
+    def setUpClass(cls):
+        wine.run(PROGRAM, "/REGSERVER", check=True)
+
+    def setUp(self):
+        super().setUp()
+        wine.delete_registry_key(SETTINGS)
+        self.addCleanup(self.end_servers)
+
+    def end_servers(self):
+        for server in servers():
+            os.kill(int(server.name), 9)
+
+    def cscript(self, script, *arguments):
+        process = self.start("cscript", "//nologo", script, *arguments, stdout=subprocess.PIPE,
+                             stderr=subprocess.DEVNULL, encoding="latin-1")
+        self.addCleanup(process.stdout.close)
+        # A client that waits on a message box would otherwise hold the test up for ever.
+        watchdog = threading.Timer(240, process.kill)
+        watchdog.start()
+        self.addCleanup(watchdog.cancel)
+        return Client(process, script)
+
+    def client(self, statements, name="client.vbs"):
+        return self.cscript(self.write(name, PRELUDE + statements))
+
+    def check(self, *steps):
+        """Runs statements, and compares each (expression, value) among them."""
+        script = "On Error Resume Next\n" + "\n".join(
+            step if isinstance(step, str) else f"value = {step[0]} : Show value" for step in steps)
+        checks = [step for step in steps if not isinstance(step, str)]
+        self.assertEqual(list(zip((expression for expression, _ in checks),
+                                  self.client(script).output())),
+                         [(expression, str(value)) for expression, value in checks])
+        wait_equal(servers, [])
+
+
+class Members(AutomationTest):
+    def test_before_the_previewer_is_first_shown(self):
+        spool = Spool()
+        self.check(
+            ("q.Visible", False), ("q.Pages", 0), ("q.NumberOfCopies", 1), ("q.PrintTitle", ""),
+            ("q.PrinterCount", 1), ("q.PrinterIndex", 0), ("q.PrinterName", "Laser"),
+            ("q.Printers(0)", "Laser"), ("q.Printers(1)", ""), ("q.Printers(-1)", ""),
+            "q.PrinterIndex = 1", "q.PrinterIndex = -1", ("q.PrinterIndex", 0),
+            ("q.PrinterPageWidth", 2450), ("q.PrinterPageHeight", 3200),
+            *((f"q.Printer{name}", E_UNEXPECTED) for name in (
+                "PageWidth_IN", "PageHeight_IN", "NonPrintableX", "NonPrintableY",
+                "NonPrintableX_IN", "NonPrintableY_IN")),
+            "q.Close", ("0", E_UNEXPECTED),
+            "q.NumberOfCopies = 99", "q.NumberOfCopies = 100", "q.NumberOfCopies = 0",
+            ("q.NumberOfCopies", 99), 'q.NumberOfCopies = "many"', ("0", "D"),
+            "q.CurrentPage = 2", "q.VerticalScrollPosition = 5", ("q.PrintEnabled", True),
+            ('q.SaveAsPDF(here & "none.pdf")', 4),
+            ('q.LoadReport("unseen")', 1), "q.Print", ("q.Visible", False),
+            ("UBound(Split(q.Version, \".\"))", 1),
+            'Set span = q.Document.Span(7) : span.Text = "other"',
+            ("span.Text", "This would be the text in span 7"))
+        self.assertEqual(spool.jobs(), [])
+
+    def test_the_view_and_the_window(self):
+        self.write("three.qm", "one{PAGE}two{PAGE}three\n")
+        self.check(
+            ('q.LoadFile(here & "three.qm")', 1), ("q.Pages", 0), "q.Visible = True",
+            ("q.Visible", True), ("q.Pages", 3), ("q.CurrentPage", 1), ("q.Zoom", 75),
+            "q.CurrentPage = 2", ("q.CurrentPage", 2), "q.CurrentPage = 2147483647",
+            ("q.CurrentPage", 3), "q.CurrentPage = 0", ("q.CurrentPage", 1),
+            "q.Zoom = 150", "q.Zoom = 0", "q.Zoom = 2147483647", ("q.Zoom", 150),
+            "q.Width = 700 : q.Height = 500 : q.Left = 40 : q.Top = 60",
+            ('q.Left & " " & q.Top & " " & q.Width & " " & q.Height', "40 60 700 500"),
+            "q.VerticalScrollPosition = 120 : q.HorizontalScrollPosition = 30",
+            ("q.VerticalScrollPosition", 120), ("q.HorizontalScrollPosition", 30),
+            "q.VerticalScrollPosition = -5", ("q.VerticalScrollPosition", 0),
+            ("Round(q.PrinterPageWidth_IN * 300)", 2450),
+            ("Round(q.PrinterPageHeight_IN * 300)", 3200),
+            ("q.PrinterNonPrintableX + q.PrinterNonPrintableY", 100),
+            ("Round((q.PrinterNonPrintableX_IN + q.PrinterNonPrintableY_IN) * 300)", 100),
+            "q.PrintEnabled = False", ("q.PrintEnabled", False),
+            ('q.LoadReport("a{PAGE}b")', 1), ("q.Pages", 2),
+            "q.Close", ("q.Visible", False),
+            ('q.LoadFile(here & "three.qm")', 1), "q.Visible = True", ("q.Pages", 3),
+            "q.Width = 2147483647 : q.Top = -2147483647 : q.Height = -1", ("q.Pages", 3))
+        self.assertTrue((self.folder / "three.qm").exists())
+
+    def test_printing_uses_what_was_set_while_hidden(self):
+        spool = Spool()
+        self.check(
+            'q.PrintTitle = "Stock" : q.NumberOfCopies = 2 : q.PrinterIndex = 0',
+            ('q.LoadReport("first")', 1), "q.Visible = True", "q.Visible = False",
+            ("q.PrintTitle & q.NumberOfCopies", "Stock2"),
+            ('q.LoadReport("a{PAGE}b{PAGE}c")', 1), "q.Print", ("q.Visible", True),
+            "q.NumberOfCopies = 1 : q.CloseAfterPrint = True", "q.Print", ("q.Visible", False),
+            ("q.PrintEnabled", True))
+        self.assertEqual([(job.title, job.page_count) for job in spool.wait_for_jobs(3)],
+                         [("Stock", 3)] * 3)
+
+    def test_export_reports_failures_in_its_result(self):
+        long_name = "d" * 120 + "\\" + "n" * 122 + ".pdf"
+        (self.folder / ("d" * 120)).mkdir()
+        self.check(
+            'q.LoadFile here & "missing.qm"', ('q.SaveAsPDF(here & "a.pdf")', 4),
+            ("q.LastErrorMessage", "MakePDF: Render Returned Error (error opening document)"),
+            'q.LoadReport "text"', (r'q.SaveAsPDF(here & "no\such\folder.pdf")', 3),
+            'q.LastErrorMessage = "x"', ("Left(q.LastErrorMessage, 9)", "MakePDF: "),
+            (rf'q.SaveAsPDF("\\?\" & here & "{long_name}")', 0), ("q.Visible", False))
+        self.assertEqual(pdf_text(self.folder / long_name.replace("\\", "/")), ["text"])
+        self.assertFalse((self.folder / "a.pdf").exists())
+
+
+class Lifetime(AutomationTest):
+    def test_two_clients_share_a_process_that_ends_with_the_last(self):
+        before = temporary_files()
+        first = self.client('q.LoadReport "old"\nq.LoadReport "shared"\nPause', "first.vbs")
+        first.output()
+        second = self.client('Pause\nShow q.SaveAsPDF(here & "a.pdf")\n'
+                             'Set document = q.Document\nSet q = Nothing\nPause', "second.vbs")
+        second.output()
+        self.assertEqual((len(servers()), len(temporary_files() - before)), (1, 1))
+        first.resume()
+        self.assertEqual(second.resume(), ["0"])
+        wait_equal(servers, [])
+        self.assertEqual(pdf_text(self.folder / "a.pdf"), ["shared"])
+        self.assertEqual(temporary_files(), before)
+
+    def test_a_call_during_an_export_waits_for_it(self):
+        self.write("long.qm", "{B}line{/B} of {I}text{/I}\n" * 300_000)
+        other = self.client('Pause\nDo Until q.Visible : Loop\nShow q.LoadReport("short")\n'
+                            'Show q.SaveAsPDF(here & "short.pdf")', "other.vbs")
+        other.output()
+        exporter = self.client('q.LoadFile here & "long.qm"\nShow q.SaveAsPDF(here & "long.pdf")')
+        self.assertEqual((other.resume(), exporter.output()), (["1", "0"], ["0"]))
+        self.assertEqual((self.folder / "long.pdf").read_bytes().count(b"(line)"), 300_000)
+        self.assertEqual(pdf_text(self.folder / "short.pdf"), ["short"])
+
+    def test_closing_a_previewer_in_use_asks_first(self):
+        client = self.client('q.LoadReport "text"\nq.Visible = True\nPause\nShow q.Pages\nPause\n'
+                             'On Error Resume Next\nvalue = q.Pages\nShow Err.Number <> 0')
+        client.output()
+        desktop.wait_for_window(PREVIEWER)
+        desktop.press("alt+F4")
+        self.assertIn("Are you sure", desktop.answer("Automation Warning", "No"))
+        self.assertEqual(client.resume(), ["1"])
+
+        desktop.wait_for_window(PREVIEWER)
+        desktop.press("alt+F4")
+        desktop.answer("Automation Warning", "Yes")
+        wait_equal(servers, [])
+
+    def test_a_previewer_that_the_user_started_outlives_its_clients(self):
+        program = self.start(PROGRAM, self.write("own.qm", "a{PAGE}b\n"))
+        desktop.wait_for_window(PREVIEWER)
+        self.assertEqual(self.client("Show q.Pages").output(), ["2"])
+        self.assertEqual(self.client("Show q.Pages\nq.Close").output(), ["2"])
+        self.assertEqual(program.wait(30), 0)
+
+    def test_500_exports_each_have_their_own_text_and_leak_nothing(self):
+        def usage():
+            status = (servers()[0] / "status").read_text()
+            kilobytes = int(re.search(r"RssAnon:\s*(\d+)", status)[1])
+            return kilobytes, len(list((servers()[0] / "fd").iterdir()))
+
+        client = self.client("""
+            For i = 1 To 500
+              q.LoadReport "report" & i
+              If q.SaveAsPDF(here & i & ".pdf") <> 0 Then Show q.LastErrorMessage
+              If i = 50 Or i = 500 Then Pause
+            Next""")
+        self.assertEqual(client.output(), [])
+        memory, files = usage()
+        self.assertEqual(client.resume(), [])
+        self.assertLess(usage()[0], memory + 1024)
+        self.assertLessEqual(usage()[1], files + 2)
+        for i in range(1, 501):
+            self.assertIn(b"(report%d)" % i, (self.folder / f"{i}.pdf").read_bytes())
+
+
+class Registration(AutomationTest):
+    def setUp(self):
+        super().setUp()
+        self.addCleanup(wine.run, PROGRAM, "/REGSERVER")
+
+    def test_the_keys_are_written_and_removed(self):
+        program = self.folder / "Program Folder/Quillmar.exe"
+        program.parent.mkdir()
+        shutil.copy(PROGRAM, program)
+        keys = {
+            CLASS_KEY: "QuillmarXObject",
+            CLASS_KEY + r"\LocalServer32": f'"{wine.windows_path(program)}"',
+            CLASS_KEY + r"\ProgID": "Quillmar.QuillmarX",
+            CLASS_KEY + r"\Version": "3.0",
+            CLASS_KEY + r"\TypeLib": LIBRARY_ID,
+            r"HKCR\Quillmar.QuillmarX": "QuillmarXObject",
+            r"HKCR\Quillmar.QuillmarX\Clsid": CLASS_ID,
+            rf"HKCR\TypeLib\{LIBRARY_ID}\3.0": "Quillmar Print Preview Automation Server",
+        }
+        self.assertEqual(wine.run(program, "-regserver").returncode, 0)
+        self.assertEqual({key: wine.registry_values(key)["(Default)"] for key in keys}, keys)
+        self.check(("q.PrinterCount", 1))
+
+        for _ in range(2):
+            self.assertEqual(wine.run(program, "/UnregServer").returncode, 0)
+        self.assertEqual([key for key in keys if wine.registry_values(key) is not None], [])
+
+    def test_every_start_registers_unless_the_server_is_switched_off(self):
+        document = self.write("a.qm", "text\n")
+        wine.run(PROGRAM, "/UNREGSERVER")
+        for switches, registered in (["/REGSERVER", "/NOREGSERVER"], False), ([], True):
+            program = self.start(PROGRAM, *switches, document)
+            desktop.wait_for_window(PREVIEWER)
+            self.assertEqual(wine.registry_values(CLASS_KEY) is not None, registered)
+            desktop.press("alt+F4")
+            self.assertEqual(program.wait(30), 0)
+
+
+class Examples(AutomationTest):
+    def test_each_does_what_it_says(self):
+        examples = wine.ROOT / "examples"
+        self.write("note.qm", "Hello\n")
+        self.assertEqual(self.cscript(examples / "save_as_pdf.vbs", "note.qm", "note.pdf").output(),
+                         [f"Saved {wine.windows_path(self.folder / 'note.pdf')}"])
+        self.assertEqual(pdf_text(self.folder / "note.pdf"), ["Hello"])
+
+        spool = Spool()
+        self.assertEqual(self.cscript(examples / "print.vbs", "note.qm").output(),
+                         ["Sent 1 page(s) to Laser"])
+        self.assertEqual([job.title for job in spool.wait_for_jobs(2)], ["note.qm"] * 2)
+
+        self.cscript(examples / "preview.vbs")
+        desktop.wait_for_window(PREVIEWER, active=False)
+        self.assertIn("1 page(s)", desktop.answer("Stock report"))
+        wait_equal(servers, [])
