@@ -29,7 +29,7 @@ constexpr const char* kBodyRejected = "ERROR: DATA BODY REJECTED";
 std::optional<std::string> Attach(std::string_view files, MailMessage& message) {
   for (const std::string& name : QuoteSplit(files)) {
     if (base::Trim(name).empty()) continue;
-    const std::string unreadable = "ERROR LOADING ATTACHMENT \"" + name + '"';
+    std::string unreadable = "ERROR LOADING ATTACHMENT \"" + name + '"';
     if (HasLineEnd(name)) return unreadable;
     if (!base::FileExists(name)) return "ATTACHMENT \"" + name + "\" DOES NOT EXIST";
     try {
