@@ -12,6 +12,7 @@ void BindPortableRoutines(runtime::Library& library) {
   BindArrays(library);
   BindDates(library);
   BindAppearance(library);
+  BindProgramSupport(library);
 }
 
 }  // namespace util

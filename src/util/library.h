@@ -18,5 +18,6 @@ void BindZipFile(runtime::Library& library);
 void BindArrays(runtime::Library& library);
 void BindDates(runtime::Library& library);
 void BindAppearance(runtime::Library& library);
+void BindProgramSupport(runtime::Library& library);
 
 }  // namespace util

@@ -102,6 +102,9 @@ TEST_F(Sockets, RefuseABadMailBeforeConnecting) {
   EXPECT_EQ(mail_.SendMail("a", "b", "c\rBcc: e", "d"), "ERROR: DATA BODY REJECTED");
   EXPECT_EQ(mail_.SendMail("a", "b", "c", "d", "e\nf"), "ERROR LOADING ATTACHMENT \"e\nf\"");
   EXPECT_EQ(mail_.SendMail("a", "b", "c", "d", "no.txt"), "ATTACHMENT \"no.txt\" DOES NOT EXIST");
+  folder_.Write("e.txt", "");
+  EXPECT_THAT(mail_.SendMail("a", "b", "c", "d", '"' + folder_.Path("*.txt") + '"'),
+              testing::StartsWith("ERROR LOADING ATTACHMENT"));
   EXPECT_EQ(peer_.connections, 0);
 }
 

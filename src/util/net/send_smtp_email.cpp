@@ -7,6 +7,7 @@
 #include "base/file_system.h"
 #include "base/scope_guard.h"
 #include "base/whole_file.h"
+#include "util/data_files.h"
 #include "util/split.h"
 #include "util/text.h"
 
@@ -31,7 +32,7 @@ std::optional<std::string> Attach(std::string_view files, MailMessage& message) 
     if (base::Trim(name).empty()) continue;
     std::string unreadable = "ERROR LOADING ATTACHMENT \"" + name + '"';
     if (HasLineEnd(name)) return unreadable;
-    if (!base::FileExists(name)) return "ATTACHMENT \"" + name + "\" DOES NOT EXIST";
+    if (!Exist(name)) return "ATTACHMENT \"" + name + "\" DOES NOT EXIST";
     try {
       message.attachments.push_back(MimeEncode(name, base::ReadWholeFile(name)));
     } catch (const base::FileError&) {

@@ -81,6 +81,17 @@ TEST_F(Services, Digest) {
             "A9993E364706816ABA3E25717850C26C9CD0D89D");
 }
 
+TEST_F(Services, PassTheirOwnChecks) {
+  CreateDirectoryA(R"(c:\temp)", nullptr);
+  Expect({{"UnitTest_Util()", true}, {"TestTrueProper()", true}});
+  EXPECT_EQ(screen_.messages.size(), 4U);
+
+  DeleteFileA(R"(c:\temp\test.zip)");
+  if (!RemoveDirectoryA(R"(c:\temp)")) return;
+  Expect({{"UnitTest_Util()", false}});
+  EXPECT_EQ(screen_.messages.back().text, "Error in ZipFile class.\r\n");
+}
+
 TEST_F(Services, MeasureScreenFontsAndPaper) {
   Expect({
       {"ColorDepth() >= 8", true},
