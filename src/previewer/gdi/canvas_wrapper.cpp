@@ -13,8 +13,6 @@ using engine::DeviceRect;
 
 // Far beyond any page, yet near enough that GDI's work on a curve or a line stays small.
 constexpr int kFarthest = 1 << 17;
-// GDI refuses longer texts; they would end far off the page.
-constexpr std::size_t kLongestText = 8192;
 
 int Limit(int coordinate) { return std::clamp(coordinate, -kFarthest, kFarthest); }
 
@@ -141,12 +139,7 @@ void tCanvasWrapper::TextRect(const DeviceRect& clip, int x, int y, std::string_
 
 void tCanvasWrapper::DrawString(int x, int y, const RECT* clip, std::string_view text) {
   Canvas.Select(Brush);
-  SetTextColor(Canvas.dc(), ToColorRef(Font.color));
-  text = text.substr(0, kLongestText);
-  // Left to itself, a rasteriser may space its hinted glyphs otherwise than it measured them.
-  const std::vector<int> advances = PrepareFont().Advances(Canvas.dc(), text);
-  ExtTextOutA(Canvas.dc(), Limit(x), Limit(y), clip != nullptr ? ETO_CLIPPED : 0, clip, text.data(),
-              static_cast<UINT>(text.size()), advances.empty() ? nullptr : advances.data());
+  PrepareFont().Draw(Canvas.dc(), {Limit(x), Limit(y)}, clip, ToColorRef(Font.color), text);
 }
 
 engine::DeviceSize tCanvasWrapper::TextExtent(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "base/rounding.h"
 #include "engine/drawing/rendering_canvas.h"
@@ -11,8 +12,13 @@
 namespace previewer {
 namespace {
 
-// Larger glyphs than this take the rasteriser seconds and hundreds of megabytes.
+// In pixels. The screen keeps a bitmap of every glyph that it has drawn, which for huge ones comes
+// to gigabytes: those are filled as shapes instead.
 constexpr int kTallestFont = 6000;
+constexpr int kTallestRasterText = 300;
+
+// GDI refuses longer texts; they would end far off the page.
+constexpr std::size_t kLongestText = 8192;
 
 int CharacterHeight(HDC dc, int points) {
   const int pixels = MulDiv(std::min(points, kTallestFont), GetDeviceCaps(dc, LOGPIXELSY), 72);
@@ -65,6 +71,7 @@ win32::UniqueFont CreateAngledFont(HDC dc, const engine::FontSettings& font, int
 GdiFont::GdiFont(HDC dc, const engine::FontSettings& settings, int escapement)
     : settings_(settings),
       escapement_(escapement),
+      on_screen_(GetDeviceCaps(dc, TECHNOLOGY) == DT_RASDISPLAY),
       handle_(CreateAngledFont(dc, settings, escapement)) {
   widths_.fill(kUnmeasured);
 }
@@ -82,12 +89,46 @@ engine::DeviceSize GdiFont::Extent(HDC dc, std::string_view text) {
   return {base::Truncate(static_cast<double>(total)), height_};
 }
 
-std::vector<int> GdiFont::Advances(HDC dc, std::string_view text) {
+void GdiFont::Draw(HDC dc, POINT at, const RECT* clip, COLORREF color, std::string_view text) {
+  text = text.substr(0, kLongestText);
+  // Left to itself, the screen may space hinted glyphs otherwise than it measured them.
   std::vector<int> advances;
-  if (HasMultiByteCharacters(text)) return advances;
-  advances.reserve(text.size());
-  for (const char c : text) advances.push_back(Width(dc, c));
-  return advances;
+  if (on_screen_ && !HasMultiByteCharacters(text)) {
+    advances.reserve(text.size());
+    for (const char c : text) advances.push_back(Width(dc, c));
+    if (height_ > kTallestRasterText) return FillOutlines(dc, at, clip, color, text);
+  }
+  SetTextColor(dc, color);
+  ExtTextOutA(dc, at.x, at.y, clip != nullptr ? ETO_CLIPPED : 0, clip, text.data(),
+              static_cast<UINT>(text.size()), advances.empty() ? nullptr : advances.data());
+}
+
+// One glyph at a time, and only those in sight: filling a path takes long when it has many curves.
+void GdiFont::FillOutlines(HDC dc, POINT at, const RECT* clip, COLORREF color,
+                           std::string_view text) {
+  const win32::UniqueBrush ink(CreateSolidBrush(color));
+  const int saved = SaveDC(dc);
+  if (clip != nullptr) IntersectClipRect(dc, clip->left, clip->top, clip->right, clip->bottom);
+  SelectObject(dc, ink.get());
+  SetROP2(dc, R2_COPYPEN);
+  SetBkMode(dc, TRANSPARENT);
+  SetPolyFillMode(dc, WINDING);
+
+  const double angle = escapement_ * std::numbers::pi / 1800;
+  const int reach = 2 * height_;
+  double distance = 0;
+  for (const char& c : text) {
+    const int x = at.x + base::Round(distance * std::cos(angle));
+    const int y = at.y - base::Round(distance * std::sin(angle));
+    distance += Width(dc, c);
+    const RECT around = {x - reach, y - reach, x + reach, y + reach};
+    if (!RectVisible(dc, &around)) continue;
+    BeginPath(dc);
+    TextOutA(dc, x, y, &c, 1);
+    EndPath(dc);
+    FillPath(dc);
+  }
+  RestoreDC(dc, saved);
 }
 
 int GdiFont::Width(HDC dc, char character) {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <string_view>
-#include <vector>
 
 #include "engine/drawing/device.h"
 #include "engine/drawing/settings.h"
@@ -28,16 +27,18 @@ class GdiFont {
 
   // For both, the font must be selected into `dc`.
   engine::DeviceSize Extent(HDC dc, std::string_view text);
-  // The width of each byte; none when the bytes are not single characters.
-  std::vector<int> Advances(HDC dc, std::string_view text);
+  // `clip` may be null.
+  void Draw(HDC dc, POINT at, const RECT* clip, COLORREF color, std::string_view text);
 
  private:
   static constexpr int kUnmeasured = -1;
 
+  void FillOutlines(HDC dc, POINT at, const RECT* clip, COLORREF color, std::string_view text);
   int Width(HDC dc, char character);
 
   engine::FontSettings settings_;
   int escapement_;
+  bool on_screen_;
   win32::UniqueFont handle_;
   int height_ = 0;
   std::array<int, 256> widths_;

@@ -102,6 +102,18 @@ TEST_F(CanvasWrapperTest, TextRectClips) {
   EXPECT_EQ(TakeInk(), (DeviceRect{10, 20, 40, 30}));
 }
 
+TEST_F(CanvasWrapperTest, HugeTextIsClippedAndColouredLikeAnyOther) {
+  canvas_.Font = {"Arial", 400, {.bold = true}, kRed};
+  canvas_.Pen.mode = engine::PenMode::kWhite;
+  canvas_.LineTo(1, 1);
+  canvas_.TextRect({50, 200, 100, 250}, 0, 0, "H");
+  EXPECT_EQ(PixelAt(60, 220), kRedPixel);
+  EXPECT_EQ(TakeInk(), (DeviceRect{50, 200, 100, 250}));
+  canvas_.Brush.color = kRed;
+  canvas_.FillRect({0, 0, 9, 9});
+  EXPECT_EQ(TakeInk(), (DeviceRect{0, 0, 9, 9}));
+}
+
 TEST_F(CanvasWrapperTest, PicturesKeepTheirColoursAndWayUp) {
   const engine::Picture picture = {1, 2, {kRedPixel, 0x0000FF}};
   canvas_.Draw(7, 8, picture);
