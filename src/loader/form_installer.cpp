@@ -1,0 +1,54 @@
+#include "loader/form_installer.h"
+
+#include <vector>
+
+#include "base/ascii.h"
+#include "base/path.h"
+#include "loader/installation.h"
+#include "loader/version.h"
+
+namespace loader {
+namespace {
+
+bool IsNamed(std::string_view path, std::string_view name) {
+  return base::EqualsIgnoreCase(base::FileNameOf(path), name);
+}
+
+}  // namespace
+
+void FormInstaller::Install(const Application& application, const std::string& archive) {
+  std::vector<std::string> files;
+  try {
+    files = InstallFiles(services_, archive);
+  } catch (const std::exception& error) {
+    ReportWithDetails(services_.user, "Error extracting update file!", error);
+    return;
+  }
+
+  bool has_package = false;
+  for (const std::string& file : files) {
+    if (base::EndsWithIgnoreCase(file, ".APP")) InstallPackage(services_, file);
+    if (IsNamed(file, application.PackageName())) has_package = true;
+    if (IsNewerLauncher(file)) newer_launcher_ = file;
+  }
+  if (!has_package && !newer_launcher_) {
+    services_.user.Tell(application.PackageName() +
+                            " was not found in update.\r(this may have been an update of only "
+                            "supporting files, such as reports.)",
+                        "");
+  }
+}
+
+bool FormInstaller::IsNewerLauncher(const std::string& file) const {
+  return IsNamed(file, "LOADER.EXE") &&
+         cVerComp(services_.programs.FileVersion(file), ">", services_.launcher.version);
+}
+
+bool FormInstaller::StartNewerLauncher() {
+  if (!newer_launcher_) return false;
+  if (services_.programs.Open(*newer_launcher_, "UPDATE,RUN")) return true;
+  services_.user.Tell("The updated launcher \"" + *newer_launcher_ + "\" could not be started.", "");
+  return false;
+}
+
+}  // namespace loader

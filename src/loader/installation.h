@@ -1,0 +1,30 @@
+// Installing a downloaded update: first its files, then the packages among them.
+
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "loader/services.h"
+
+namespace loader {
+
+// Whether a program file signed like `update` may be installed by a launcher signed like
+// `launcher`. A signed launcher insists on a valid signature from its own signer. An unsigned one
+// has nothing to compare with, and accepts anything.
+bool IsTrusted(const Signature& launcher, const Signature& update);
+
+// Puts the archive's files into the data folder and returns their paths, in the archive's order.
+// All is unpacked and checked elsewhere first. Throws when the archive is damaged or untrusted or a
+// file cannot be replaced; the installed files are then as they were.
+std::vector<std::string> InstallFiles(Services& services, const std::string& archive);
+
+// Marks a newly installed package as updated, runs its InstallUpdate, and stores the version that
+// it then reports in its key file. The user is told of whatever goes wrong.
+void InstallPackage(Services& services, const std::string& package);
+
+// Shows `text`, with the details of `error` on the clipboard.
+void ReportWithDetails(User& user, const std::string& text, const std::exception& error);
+
+}  // namespace loader
