@@ -103,8 +103,9 @@ void FileSwap::Prepare(const std::vector<Change>& changes) const {
 void FileSwap::PutInPlace(const std::string& source, const std::string& target) const {
   try {
     base::Files().Rename(source, target);
-  } catch (const base::FileError&) {
-    if (!base::FileExists(target)) throw;
+  } catch (const base::FileError& error) {
+    using enum base::FileError::Reason;
+    if (error.reason() != kInUse && error.reason() != kAccessDenied) throw;
     // Windows will not replace a running program, but lets it be moved.
     const std::string aside = base::CreateUniqueFile(work_, ".aside").path;
     base::Files().Rename(target, aside);
