@@ -1,5 +1,6 @@
 #include "win32/http.h"
 
+#include <algorithm>
 #include <array>
 
 #include "base/ascii.h"
@@ -88,8 +89,12 @@ std::optional<uint64_t> HttpGet::ContentLength() const {
 
 size_t HttpGet::Read(std::span<char> buffer) {
   constexpr const char* kAction = "The transfer broke off";
+  // Asked for more than has arrived, WinINet would wait for all of it, however slowly it comes.
+  if (arrived_ == 0) Check(InternetQueryDataAvailable(request_.get(), &arrived_, 0, 0), kAction);
+  const DWORD wanted = std::min<size_t>(buffer.size(), std::max<DWORD>(arrived_, 1));
   DWORD count = 0;
-  Check(InternetReadFile(request_.get(), buffer.data(), buffer.size(), &count), kAction);
+  Check(InternetReadFile(request_.get(), buffer.data(), wanted, &count), kAction);
+  arrived_ -= std::min(arrived_, count);
   received_ += count;
   if (count == 0 && received_ < ContentLength().value_or(0)) {
     throw Error(kAction, ERROR_INTERNET_CONNECTION_ABORTED);

@@ -41,7 +41,8 @@ class HttpGet {
   int StatusCode() const;
   std::optional<uint64_t> ContentLength() const;
 
-  // Returns 0 at the end of the body. A body that stops short of its stated length is a failure.
+  // Returns as soon as there are any bytes, and 0 at the end of the body. A body that stops short of
+  // its stated length is a failure.
   size_t Read(std::span<char> buffer);
 
  private:
@@ -54,6 +55,7 @@ class HttpGet {
   std::string object_;
   bool secure_ = false;
   uint64_t received_ = 0;
+  DWORD arrived_ = 0;  // Bytes that can be read without waiting.
   UniqueInternet session_;
   UniqueInternet connection_;
   UniqueInternet request_;

@@ -5,7 +5,7 @@
 #include "base/environment.h"
 #include "base/scope_guard.h"
 #include "loader/win/resource.h"
-#include "util/win/processes.h"
+#include "util/win/shell.h"
 #include "win32/module.h"
 #include "win32/text.h"
 
