@@ -119,12 +119,24 @@ void AddParts(HWND status_bar, std::vector<std::string>& items) {
   }
 }
 
+void AddLines(HWND list_box, std::vector<std::string>& items) {
+  for (LRESULT i = 0, count = Ask(list_box, LB_GETCOUNT); i < count; ++i) {
+    std::vector<char> text(1 << 16);
+    Ask(list_box, LB_GETTEXT, i, text.data());
+    RECT rect = {};
+    Ask(list_box, LB_GETITEMRECT, i, &rect);
+    MapWindowPoints(list_box, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+    items.push_back("{" + Fields("line", -1, text.data(), rect, true, false) + "}");
+  }
+}
+
 BOOL CALLBACK AddControl(HWND control, LPARAM list) {
   if (!IsWindowVisible(control)) return TRUE;
   auto& items = *reinterpret_cast<std::vector<std::string>*>(list);
   items.push_back("{" + WindowFields(control) + "}");
   if (ClassOf(control) == TOOLBARCLASSNAMEA) AddButtons(control, items);
   if (ClassOf(control) == STATUSCLASSNAMEA) AddParts(control, items);
+  if (ClassOf(control) == WC_LISTBOXA) AddLines(control, items);
   return TRUE;
 }
 

@@ -20,7 +20,7 @@ SCREENSHOTS = wine.ROOT / "build/screenshots"
 class Window:
     """A visible window, control, toolbar button or status bar part, as it was when looked at."""
 
-    kind: str  # The window class, "button" in a toolbar, or "part" in a status bar.
+    kind: str  # The window class, a toolbar's "button", a status bar's "part", a list's "line".
     id: int
     text: str
     rect: list  # Left, top, right, bottom on the screen.

@@ -1,0 +1,184 @@
+"""The launcher's start, its parameters, its error box, and the procedures that it offers."""
+
+import base64
+import hashlib
+import ssl
+import struct
+import threading
+
+from support import desktop, web, wine
+from support.launcher import LauncherTest, certificate, publishing, register_zip_component
+from support.waiting import PATIENCE, wait_until
+
+ERROR_BOX = "Error Loading Tessavane Application"
+
+
+class StartTest(LauncherTest):
+    def test_without_a_server_or_the_zip_component_the_application_still_runs(self):
+        wine.run("regsvr32", "/s", "/u", wine.BIN / "BRIXZIP.DLL", check=True)
+        self.addCleanup(register_zip_component)
+        (self.home / "ZLIB.DLL").unlink()
+        process = self.launch()
+        self.assertIn("are missing", desktop.answer("Unable to Update"))
+        desktop.wait_for_window("League")
+        wait_until(lambda: not desktop.find_window("Tessavane"), "the stand-in window to close")
+        desktop.screenshot(name="launcher-main-window")
+        self.assert_runs("1.0.0", process)
+
+        register_zip_component()
+        self.server.__exit__()
+        self.assert_runs("1.0.0", self.launch())
+
+    def test_parameters_skip_the_update_check(self):
+        self.assert_runs("1.0.0", self.launch("league"))
+        process = self.launch("update")
+        self.assertRegex(desktop.answer("LEAGUE"), r"^0 \.EXE FILE\(s\) updated!")
+        self.assertEqual(process.wait(PATIENCE), 0)
+        self.assertEqual(self.server.requests, [])
+
+    def test_a_missing_package_is_no_error(self):
+        (self.home / "LEAGUE.APP").unlink()
+        (self.home / "LEAGUE.KEY").unlink()
+        self.assertEqual(self.launch().wait(PATIENCE), 0)
+
+    def test_the_error_box_retries_ignores_and_aborts(self):
+        process = self.launch_script("=missing", "=1 / 0", "=1 / 0", "='not reached'")
+        box = desktop.wait_for_window(ERROR_BOX)
+        desktop.screenshot(box, "launcher-error")
+        self.assertRegex(desktop.answer(ERROR_BOX, "Retry"),
+                         r"^An error was encountered\r.+\rError 201 SCRIPT Line \d+\r.*missing$")
+        desktop.wait_for_window(ERROR_BOX)
+        desktop.xdotool("keydown", "shift")
+        try:
+            desktop.answer(ERROR_BOX, "Retry")
+            desktop.wait_for_window("Enter Commands")
+        finally:
+            desktop.xdotool("keyup", "shift")
+        desktop.screenshot(name="launcher-console")
+        for line in "PUBLIC missing", "missing = 'mended'", "exit":
+            desktop.press("Escape")
+            desktop.type_text(line + "\n")
+        desktop.answer(ERROR_BOX, "Ignore")
+        desktop.answer(ERROR_BOX, "Abort")
+        self.assertEqual(self.results(process), ["mended", "(ignored)"])
+
+
+class ProcedureTest(LauncherTest):
+    def assert_values(self, *script):
+        """Each item is a statement, or an expression with a pattern for its value."""
+        lines = [item if isinstance(item, str) else "=" + item[0] for item in script]
+        checks = [item for item in script if not isinstance(item, str)]
+        values = self.results(self.launch_script(*lines))
+        self.assertEqual(len(values), len(checks))
+        for (expression, pattern), value in zip(checks, values):
+            self.assertRegex(value, f"^{pattern}$", expression)
+
+    def test_the_package_reaches_the_launcher_s_procedures(self):
+        page = self.server.url + "/update/league/"
+        self.assert_values(
+            ("gcDataDir + gcProgDir + gcModDir", r"(C:\\\w+\\home\\){3}"),
+            ("LoaderVer()", "1.27"), ("TestVerComp()", ".T."),
+            "DIMENSION found(1)", "ParseVer(found, '1.2.30')", ("found(3)", "30"),
+            ("aVerComp(found, '=', found) AND VerComp(1, 2, 3, '<', 1, 3, 0)", ".T."),
+            ("FindApps(found)", "1"), ("found(1, 4) + found(1, 6)", "League Manager" + page),
+            (f"ParseUpdates(found, 'LEAGUE', ReadURL('{page}'), '{page}', '1.0')", ".T."),
+            ("ReadURL(found(1), '', 100, 'got.zip') AND IsValidAppl(ReadURL(found(1)))", ".T."),
+            ("XmlExtractTagContents(.NULL., 'a')", ""),
+            "marker = .F.", ("TimeLeft(marker, 1, 2, 'ps')", "1 out of 2 complete"),
+            ("TimeLeft(marker, 1, 2, 's')", "Started .*M"),
+            "pcTotSize = 0", "pnMarker = 0",
+            ("ShowDLProg(1, PADR('APPL:', 19) + '000000077', 'f')", ".T."), ("pcTotSize", "77"),
+            ("zlib('unzip', zlib('Zip', 'text'))", "text"), ("zlib('other')", ".T."),
+            ("buf2dword(Num2Long(4294967295)) - buf2dword(Num2Word(65535))", "4294901760"))
+        self.assertEqual((self.home / "got.zip").read_bytes(), self.archive.read_bytes())
+
+    def test_registration(self):
+        self.addCleanup(register_zip_component)
+        self.assert_values(
+            ("regsvr('BRIXZIP.DLL', .F.)", "SUCCESS"),
+            ("isactivexreg('BrixZip.Archive', .T.)", r"FAILED:2: Open ClassName Key \(LastError=\d+\)"),
+            ("regsvr('BRIXZIP.DLL')", "SUCCESS"),
+            ("isactivexreg('BrixZip.Archive', .T.)", r"YES: Svr=C:.*home.BRIXZIP.DLL GUID=\{.*\}"),
+            ("SafeDel('BRIXZIP.DLL')", ".T."),
+            ("isactivexreg('BrixZip.Archive', .T.)", "FAILED: InprocServer32 file not found: .*"),
+            ("regsvr('LEAGUE.KEY')", r"ERROR:\d+: Could not Load Library LEAGUE.KEY\r.*"),
+            ("regsvr('ZLIB.DLL')", 'ERROR: Library "ZLIB.DLL" has no entry point for DllRegisterServer\r.*'),
+            ("XlatEnvVars(' %SystemDrive%\\a ')", r"C:\\a"), ("GetRegVal(.NULL., '')", ".NULL."))
+
+    def test_the_zip_component_serves_a_script(self):
+        self.publish({"a/b.txt": b"nested", "caf\u00e9.txt": b"accented"})
+        script = self.write("unzip.vbs", f'''
+            Set archive = CreateObject("BrixZip.Archive")
+            archive.Open "{wine.windows_path(self.archive)}"
+            For Each entry In archive.Files
+              entry.FullPath = True
+              entry.Extract "{wine.windows_path(self.home)}"
+            Next
+            archive.Close
+            On Error Resume Next
+            archive.Open WScript.ScriptFullName
+            WScript.Echo Err.Description''')
+        self.assertIn("not a ZIP archive", wine.run("cscript", "//nologo", script).stdout)
+        self.assertEqual(self.installed()["a/b.txt"], b"nested")
+        self.assertEqual(self.installed()["caf\u00e9.txt"], b"accented")
+
+    def test_credentials_go_to_the_port_named_and_each_step_is_reported(self):
+        def guarded(request):
+            if request.headers["Authorization"] == "Basic " + base64.b64encode(b"ann:pw").decode():
+                return web.reply(b"secret")(request)
+            request.send_response(401)
+            request.send_header("WWW-Authenticate", 'Basic realm="league"')
+            request.send_header("Content-Length", "0")
+            request.end_headers()
+
+        self.server.routes["/guarded"] = guarded
+        script = self.launch_script(f"=ReadURL('{self.server.url}/guarded', 'Note', 99, '', 'ann', 'pw')")
+        self.assertEqual(self.results(script), [
+            "Opening Internet API...", "Internet session opened", "Creating Internet Connection...",
+            "Opening HTTP Request...", "HTTP Request Opened. Sending Request...",
+            "HTTP Request Sent", "Starting to Read File...", "Reading File...", "Reading File...",
+            "Finished Reading", "secret"])
+
+    def test_https_needs_a_trusted_certificate(self):
+        paths = certificate(self.folder, "127.0.0.1")
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(*paths)
+        server = self.enterContext(web.Server(self.site, tls_context=context))
+        read = f"=ReadURL('{server.url}/servlet/UpdateApp', 'Note')"
+        self.assertRegex("|".join(self.results(self.launch_script(read))),
+                         r"Error: Cannot open URL. \(Err #\d+\)\|.NULL.$")
+
+        der = ssl.PEM_cert_to_DER_cert(paths[0].read_text())
+        key = (r"HKLM\Software\Microsoft\SystemCertificates\Root\Certificates" "\\"
+               + hashlib.sha1(der).hexdigest().upper())
+        self.addCleanup(wine.delete_registry_key, key)
+        blob = struct.pack("<III", 32, 1, len(der)) + der  # The property that is the certificate.
+        wine.run("reg", "add", key, "/v", "Blob", "/t", "REG_BINARY", "/d", blob.hex(), check=True)
+        self.assertEqual(self.results(self.launch_script(read))[-1], "<auth>OK</auth>")
+
+
+class SlowServerTest(LauncherTest):
+    def test_no_server_holds_the_start_up_for_long(self):
+        """Silence, trickling headers and a trickling body, side by side: each takes 30 seconds."""
+        over = threading.Event()
+        self.addCleanup(over.set)
+
+        def trickle(start, drop):
+            def route(request):
+                request.wfile.write(start)
+                while not over.wait(1):
+                    request.wfile.write(drop)
+            return route
+
+        status = b"HTTP/1.0 200 OK\r\n"
+        processes = []
+        for name, route in [("silent", trickle(b"", b"")), ("headers", trickle(status, b"A: b\r\n")),
+                            ("body", trickle(status + b"\r\n", b"x"))]:
+            self.server.routes[f"/{name}"] = route
+            home = self.folder / name
+            publishing.install(home, self.server.host, "AUTO")
+            (home / "LEAGUE.APP").unlink()  # So that the launcher just ends after the check.
+            (home / "UpdateUrl.UPD").write_text(f"{self.server.url}/{name}")
+            processes.append(self.start(home / "LEAGUE.EXE", cwd=home))
+        self.assertEqual([process.wait(30 + PATIENCE) for process in processes], [0, 0, 0])
+        self.assertEqual(len(self.server.requests), 3)
