@@ -8,7 +8,6 @@
 #include "base/ascii.h"
 #include "base/path.h"
 #include "loader/version.h"
-#include "runtime/error.h"
 #include "runtime/tables/first_record.h"
 #include "util/data_files.h"
 
@@ -34,8 +33,8 @@ std::optional<Record> ReadApplicationRecord(const std::string& key_file) {
     if (std::ranges::all_of(kFields, [&](const char* name) { return record.contains(name); })) {
       return record;
     }
-  } catch (const runtime::Error&) {
-    return std::nullopt;  // A damaged key file must not keep the application from starting.
+  } catch (const std::exception&) {
+    return std::nullopt;  // A damaged or locked key file must not keep the application from starting.
   }
   return std::nullopt;
 }

@@ -9,7 +9,7 @@
 #include "loader/read_url.h"
 #include "loader/update_server.h"
 #include "loader/xml_tags.h"
-#include "runtime/error.h"
+#include "runtime/runtime.h"
 #include "util/data_files.h"
 
 namespace loader {
@@ -144,9 +144,9 @@ std::optional<std::string> UpdateList::Activate(size_t line) {
   } else if (line < aApps.size()) {
     try {
       StepMode(aApps[line]);
-    } catch (const runtime::Error& error) {
+    } catch (const std::exception& error) {
       return std::string("Error Setting Preference: ") + error.what() + "\r\nError #" +
-             std::to_string(static_cast<int>(error.code())) + ": " + aApps[line].application.key_file;
+             std::to_string(runtime::ErrorNumber(error)) + ": " + aApps[line].application.key_file;
     }
   }
   return std::nullopt;

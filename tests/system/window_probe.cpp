@@ -8,6 +8,7 @@
 #include "base/ascii.h"
 #include "win32/control.h"
 #include "win32/handles.h"
+#include "win32/text.h"
 
 #include <commctrl.h>
 
@@ -121,12 +122,13 @@ void AddParts(HWND status_bar, std::vector<std::string>& items) {
 
 void AddLines(HWND list_box, std::vector<std::string>& items) {
   for (LRESULT i = 0, count = Ask(list_box, LB_GETCOUNT); i < count; ++i) {
-    std::vector<char> text(1 << 16);
-    Ask(list_box, LB_GETTEXT, i, text.data());
+    std::vector<wchar_t> wide(1 << 16);
+    SendMessageTimeoutW(list_box, LB_GETTEXT, i, reinterpret_cast<LPARAM>(wide.data()),
+                        SMTO_ABORTIFHUNG, 5000, nullptr);
     RECT rect = {};
     Ask(list_box, LB_GETITEMRECT, i, &rect);
     MapWindowPoints(list_box, nullptr, reinterpret_cast<POINT*>(&rect), 2);
-    items.push_back("{" + Fields("line", -1, text.data(), rect, true, false) + "}");
+    items.push_back("{" + Fields("line", -1, win32::Narrow(wide.data()), rect, true, false) + "}");
   }
 }
 

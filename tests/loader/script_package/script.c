@@ -15,7 +15,7 @@ static void Record(const LoaderApi* api, LoaderValue* value) {
   fclose(results);
 }
 
-static LoaderValue* Note(const LoaderApi* api, LoaderValue** arguments, int count, void* data) {
+static LoaderValue* Note(const LoaderApi* api, void* data, LoaderValue** arguments, int count) {
   (void)data;
   if (count > 0) Record(api, arguments[0]);
   return api->logical(api, 1);
