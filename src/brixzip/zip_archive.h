@@ -31,8 +31,8 @@ class ZipArchive {
   // The number of entries, folders included.
   size_t size() const { return entries_.size(); }
 
-  // Writes an entry into `folder`, below its stored folders when `full_path` is set, and returns the
-  // path written (for a folder, ending in "\"). An existing file is replaced in one step.
+  // Writes an entry into `folder`, below its stored folders when `full_path` is set, and returns
+  // the path written (for a folder, ending in "\"). An existing file is replaced in one step.
   std::string Extract(size_t index, const std::string& folder, bool full_path);
 
  private:

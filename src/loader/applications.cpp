@@ -34,7 +34,8 @@ std::optional<Record> ReadApplicationRecord(const std::string& key_file) {
       return record;
     }
   } catch (const std::exception&) {
-    return std::nullopt;  // A damaged or locked key file must not keep the application from starting.
+    return std::nullopt;  // A damaged or locked key file must not keep the application from
+                          // starting.
   }
   return std::nullopt;
 }

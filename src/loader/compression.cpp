@@ -69,7 +69,8 @@ std::string CompressIt(std::string_view data) {
 
 std::string UnCompressIt(std::string_view compressed) {
   if (compressed.size() <= kLengthDigits) return "";
-  const std::optional<int64_t> length = base::ParseInt(base::Trim(compressed.substr(0, kLengthDigits)));
+  const std::optional<int64_t> length =
+      base::ParseInt(base::Trim(compressed.substr(0, kLengthDigits)));
   if (!length || *length < 0) return "";
   return Inflate(compressed.substr(kLengthDigits), static_cast<uint64_t>(*length));
 }

@@ -47,7 +47,8 @@ bool FormInstaller::IsNewerLauncher(const std::string& file) const {
 bool FormInstaller::StartNewerLauncher() {
   if (!newer_launcher_) return false;
   if (services_.programs.Open(*newer_launcher_, "UPDATE,RUN")) return true;
-  services_.user.Tell("The updated launcher \"" + *newer_launcher_ + "\" could not be started.", "");
+  services_.user.Tell("The updated launcher \"" + *newer_launcher_ + "\" could not be started.",
+                      "");
   return false;
 }
 

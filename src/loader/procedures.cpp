@@ -71,8 +71,10 @@ void BindCompression(Library& library) {
   Bind(library, "CompressIt", &CompressIt);
   Bind(library, "UnCompressIt", &UnCompressIt);
   Bind(library, "GZIP", [](Text data, OptionalText name) { return GZIP(data, name.value_or("")); });
-  Bind(library, "Num2Word", [](double number) { return Num2Word(base::Truncate<uint16_t>(number)); });
-  Bind(library, "Num2Long", [](double number) { return Num2Long(base::Truncate<uint32_t>(number)); });
+  Bind(library, "Num2Word",
+       [](double number) { return Num2Word(base::Truncate<uint16_t>(number)); });
+  Bind(library, "Num2Long",
+       [](double number) { return Num2Long(base::Truncate<uint32_t>(number)); });
   Bind(library, "buf2dword", &buf2dword);
 }
 
@@ -85,17 +87,20 @@ auto FeedbackThrough(Runtime& runtime, Text procedure) {
 }
 
 void BindTransfers(Library& library, Services& services) {
-  Bind(library, "ReadURL",
-       [&services](Runtime& runtime, Text url, OptionalText feedback, std::optional<int> buffer_size,
-                   OptionalText file, OptionalText user_name, OptionalText password) {
-         const auto or_null = [](const auto& result) { return result ? Value(*result) : Value::Null(); };
-         ReadOptions options;
-         if (feedback && !feedback->empty()) options.feedback = FeedbackThrough(runtime, *feedback);
-         if (buffer_size > 0) options.buffer_size = static_cast<size_t>(*buffer_size);
-         if (user_name && password) options.credentials = {*user_name, *password};
-         if (file && !file->empty()) return or_null(ReadURL(services, url, options, *file));
-         return or_null(ReadURL(services, url, options));
-       });
+  Bind(
+      library, "ReadURL",
+      [&services](Runtime& runtime, Text url, OptionalText feedback, std::optional<int> buffer_size,
+                  OptionalText file, OptionalText user_name, OptionalText password) {
+        const auto or_null = [](const auto& result) {
+          return result ? Value(*result) : Value::Null();
+        };
+        ReadOptions options;
+        if (feedback && !feedback->empty()) options.feedback = FeedbackThrough(runtime, *feedback);
+        if (buffer_size > 0) options.buffer_size = static_cast<size_t>(*buffer_size);
+        if (user_name && password) options.credentials = {*user_name, *password};
+        if (file && !file->empty()) return or_null(ReadURL(services, url, options, *file));
+        return or_null(ReadURL(services, url, options));
+      });
   Bind(library, "TimeLeft", [&services](Value& marker, double progress, double total, Text format) {
     double start = marker.is_number() ? marker.number() : 0;
     std::string text = TimeLeft(start, base::Round<int64_t>(progress), base::Round<int64_t>(total),
@@ -105,12 +110,13 @@ void BindTransfers(Library& library, Services& services) {
   });
   // The caller keeps the total size and the start time in variables of its own.
   Bind(library, "ShowDLProg",
-       [&services, progress = std::make_shared<DownloadProgress>()](Runtime& runtime, double bytes_read,
-                                                                    Text buffer, Text file_name) {
+       [&services, progress = std::make_shared<DownloadProgress>()](
+           Runtime& runtime, double bytes_read, Text buffer, Text file_name) {
          runtime::Variables& variables = runtime.variables();
          progress->pcTotSize = base::Round<int64_t>(variables.Get("pcTotSize").number());
          progress->pnMarker = variables.Get("pnMarker").number();
-         const bool go_on = ShowDLProg(services, *progress, base::Round<int64_t>(bytes_read), buffer, file_name);
+         const bool go_on =
+             ShowDLProg(services, *progress, base::Round<int64_t>(bytes_read), buffer, file_name);
          variables.Assign("pcTotSize", progress->pcTotSize);
          variables.Assign("pnMarker", progress->pnMarker);
          return go_on;
@@ -122,20 +128,25 @@ void BindUpdates(Library& library, Services& services) {
   Bind(library, "XmlExtractTagContents", [](OptionalText text, Text tag, std::optional<int> n) {
     return XmlExtractTagContents(text.value_or(""), tag, n.value_or(1));
   });
-  Bind(library, "ParseUpdates", [&services](Array& result, Text name, Text page, Text url, Text installed) {
-    const std::optional<Update> update = ParseUpdates(services, name, page, url, installed);
-    if (!update) return false;
-    const auto [major, minor, build] = update->version;
-    result = Array(std::vector<Value>{update->download_url, update->description, major, minor, build, update->version_text});
-    return true;
-  });
-  Bind(library, "ParseMessages", [&services](Array& result, Text name, Text page, Text url, Text installed) {
-    return Tabulate(result, ParseMessages(services, name, page, url, installed),
-                    [](const UserMessage& m) { return std::vector<Value>{m.page_url, m.text}; });
-  });
+  Bind(library, "ParseUpdates",
+       [&services](Array& result, Text name, Text page, Text url, Text installed) {
+         const std::optional<Update> update = ParseUpdates(services, name, page, url, installed);
+         if (!update) return false;
+         const auto [major, minor, build] = update->version;
+         result = Array(std::vector<Value>{update->download_url, update->description, major, minor,
+                                           build, update->version_text});
+         return true;
+       });
+  Bind(library, "ParseMessages",
+       [&services](Array& result, Text name, Text page, Text url, Text installed) {
+         return Tabulate(
+             result, ParseMessages(services, name, page, url, installed),
+             [](const UserMessage& m) { return std::vector<Value>{m.page_url, m.text}; });
+       });
   Bind(library, "FindApps", [&services](Array& rows) {
     return Tabulate(rows, FindApps(services), [](const Application& a) {
-      return std::vector<Value>{a.key_file, a.name, a.league, a.product, a.version, a.page_url, a.mode};
+      return std::vector<Value>{a.key_file, a.name,     a.league, a.product,
+                                a.version,  a.page_url, a.mode};
     });
   });
   Bind(library, "EnsureBrixZip", [&services] { return services.archives.EnsureBrixZip(); });

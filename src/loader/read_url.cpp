@@ -106,8 +106,7 @@ bool SaveBody(Reader& reader, const std::string& path) {
 }  // namespace
 
 bool IsWebAddress(std::string_view url) {
-  return base::StartsWithIgnoreCase(url, "http://") ||
-         base::StartsWithIgnoreCase(url, "https://");
+  return base::StartsWithIgnoreCase(url, "http://") || base::StartsWithIgnoreCase(url, "https://");
 }
 
 std::optional<std::string> ReadURL(Services& services, const std::string& url,

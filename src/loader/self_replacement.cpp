@@ -61,9 +61,9 @@ std::string ReplaceLauncherCopies(Services& services, std::string main_app_file)
   } catch (const std::exception& error) {
     services.user.Tell(FailureText(activity, error), "");
   }
-  services.user.Tell(std::to_string(replaced) + " .EXE FILE(s) updated!\rReady to launch \"" +
-                         main_app_file + '"',
-                     "");
+  services.user.Tell(
+      std::to_string(replaced) + " .EXE FILE(s) updated!\rReady to launch \"" + main_app_file + '"',
+      "");
   return main_app_file;
 }
 

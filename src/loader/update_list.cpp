@@ -57,7 +57,8 @@ UpdateList::UpdateList(Services& services, std::function<void()> changed)
 
 UpdateList::Opening UpdateList::opening() const {
   const auto any = [this](std::string_view mode) {
-    return std::ranges::any_of(aApps, [&](const Row& row) { return row.application.HasMode(mode); });
+    return std::ranges::any_of(aApps,
+                               [&](const Row& row) { return row.application.HasMode(mode); });
   };
   if (all_automatic_ && !aApps.empty()) return Opening::kCheckingAtOnce;
   if (any(kModeAsk)) return Opening::kAskingUser;
@@ -111,7 +112,8 @@ void UpdateList::CheckRow(Row& row) {
   const UpdatePage page = ReadUpdatePage(services_, app);
   if (page.failure) return conclude(kNotAvailable, page.failure->summary, page.failure->message);
 
-  for (const auto& message : ParseMessages(services_, app.name, page.text, app.page_url, app.version)) {
+  for (const auto& message :
+       ParseMessages(services_, app.name, page.text, app.page_url, app.version)) {
     aMsgs.push_back({app.name, message});
   }
   row.update = ParseUpdates(services_, app.name, page.text, app.page_url, app.version);

@@ -35,7 +35,8 @@ std::optional<std::string> CustomEndpoint(const Folders& folders) {
 }
 
 bool IsProperReply(const std::optional<std::string>& reply) {
-  return reply && base::ContainsIgnoreCase(*reply, "<AUTH>") && !base::ContainsIgnoreCase(*reply, "500 INTERNAL SERVER ERROR");
+  return reply && base::ContainsIgnoreCase(*reply, "<AUTH>") &&
+         !base::ContainsIgnoreCase(*reply, "500 INTERNAL SERVER ERROR");
 }
 
 }  // namespace
@@ -44,8 +45,7 @@ Permission AskServlet(Services& services, const Application& application) {
   const std::optional<std::string> reply = ReadServerText(
       services, OnServer(services, kServletPath) + QueryStart(application) +
                     Key("ver", application.version) + Key("league", application.league));
-  return {reply && !base::Contains(*reply, "<auth>REFUSED</auth>"),
-          reply.value_or(kNoReply)};
+  return {reply && !base::Contains(*reply, "<auth>REFUSED</auth>"), reply.value_or(kNoReply)};
 }
 
 Permission AskUpdateScript(Services& services, const Application& application) {

@@ -11,7 +11,8 @@ namespace loader {
 namespace {
 
 std::string ZeroPadded(int number, int largest) {
-  return base::PadLeft(std::to_string(std::min(number, largest)), std::to_string(largest).size(), '0');
+  return base::PadLeft(std::to_string(std::min(number, largest)), std::to_string(largest).size(),
+                       '0');
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ class HttpGet {
   int StatusCode() const;
   std::optional<uint64_t> ContentLength() const;
 
-  // Returns as soon as there are any bytes, and 0 at the end of the body. A body that stops short of
-  // its stated length is a failure.
+  // Returns as soon as there are any bytes, and 0 at the end of the body. A body that stops short
+  // of its stated length is a failure.
   size_t Read(std::span<char> buffer);
 
  private:

@@ -23,9 +23,10 @@ TEST(EntryName, OrdinaryNamesAreKept) {
 
 TEST(EntryName, NamesThatCouldLandElsewhereAreRefused) {
   for (const std::string_view name :
-       {""sv, "."sv, "../a"sv, "a\\..\\..\\b"sv, "a/.. /b"sv, "..."sv, "/a"sv, "C:a"sv, "C:\\a"sv,
-        "//server/share/a"sv, "\\\\?\\C:\\a"sv, "NUL"sv, "a/con.txt"sv, "Lpt1 .x"sv, "COM\xB9"sv,
-        "conout$"sv, "a.txt:stream"sv, "a.exe."sv, "a.exe "sv, "a*"sv, "a\nb"sv, "a.exe\0.txt"sv}) {
+       {""sv,          "."sv,       "../a"sv,    "a\\..\\..\\b"sv,     "a/.. /b"sv,      "..."sv,
+        "/a"sv,        "C:a"sv,     "C:\\a"sv,   "//server/share/a"sv, "\\\\?\\C:\\a"sv, "NUL"sv,
+        "a/con.txt"sv, "Lpt1 .x"sv, "COM\xB9"sv, "conout$"sv,          "a.txt:stream"sv, "a.exe."sv,
+        "a.exe "sv,    "a*"sv,      "a\nb"sv,    "a.exe\0.txt"sv}) {
     EXPECT_EQ(SafeRelativePath(name), std::nullopt) << name;
   }
 }
@@ -41,7 +42,8 @@ TEST(ZipArchive, ExtractsWithOrWithoutStoredFolders) {
   EXPECT_EQ(archive.Extract(0, target.path(), true), target.path() + "\\x\\y\\b.txt");
   EXPECT_EQ(archive.Extract(0, target.path(), false), target.path() + "\\b.txt");
   EXPECT_TRUE(base::FolderExists(archive.Extract(1, target.path(), true)));
-  EXPECT_THAT(target.Snapshot(), UnorderedElementsAre(Pair("b.txt", large), Pair("x/y/b.txt", large)));
+  EXPECT_THAT(target.Snapshot(),
+              UnorderedElementsAre(Pair("b.txt", large), Pair("x/y/b.txt", large)));
 }
 
 TEST(ZipArchive, AFaultInTheLastEntryRefusesTheWholeArchive) {

@@ -26,7 +26,8 @@ inline std::string BuildZip(const NamedContents& entries) {
     const uLong crc = crc32_z(0, reinterpret_cast<const Bytef*>(content.data()), content.size());
     const std::string shared = word(20, 2) + word(0, 8) + word(crc, 4) + word(content.size(), 4) +
                                word(content.size(), 4) + word(name.size(), 2) + word(0, 2);
-    directory += "PK\1\2" + word(20, 2) + shared + word(0, 6) + word(0, 4) + word(body.size(), 4) + name;
+    directory +=
+        "PK\1\2" + word(20, 2) + shared + word(0, 6) + word(0, 4) + word(body.size(), 4) + name;
     body += "PK\3\4" + shared + name + content;
   }
   return body + directory + "PK\5\6" + word(0, 4) + word(entries.size(), 2) +

@@ -60,7 +60,8 @@ void FakeClock::Sleep(double seconds) {
 }
 
 std::unique_ptr<Response> FakeInternet::Get(const std::string& url,
-                                            const std::optional<Credentials>&, const StatusReport&) {
+                                            const std::optional<Credentials>&,
+                                            const StatusReport&) {
   requests.push_back(url);
   const auto page = pages.find(url.substr(0, url.find('?')));
   if (page == pages.end()) throw ConnectionError("Error: no answer");
@@ -112,17 +113,16 @@ std::vector<std::string> DirectArchives::Extract(const std::string& archive,
   return paths;
 }
 
-FakeWorld::FakeWorld() {
-  internet.pages[kScript] = internet.pages[kServlet] = {"<auth>OK</auth>"};
-}
+FakeWorld::FakeWorld() { internet.pages[kScript] = internet.pages[kServlet] = {"<auth>OK</auth>"}; }
 
 void FakeWorld::AddApplication(const std::string& name, const std::string& mode) {
   const std::string page_url = "http://host/" + base::ToLower(name);
-  folder.Write(name + ".KEY", OneRecordTable({{"DOUPDATE", mode},
-                                              {"LEAGUENAME", services.scrambler.Scram("North & South ")},
-                                              {"PRODUCT", services.scrambler.Scram(name + " Pro")},
-                                              {"VERSION", services.scrambler.Scram("1.0.0    ")},
-                                              {"UPD_URL", page_url}}));
+  folder.Write(name + ".KEY",
+               OneRecordTable({{"DOUPDATE", mode},
+                               {"LEAGUENAME", services.scrambler.Scram("North & South ")},
+                               {"PRODUCT", services.scrambler.Scram(name + " Pro")},
+                               {"VERSION", services.scrambler.Scram("1.0.0    ")},
+                               {"UPD_URL", page_url}}));
   folder.Write(name + ".app", "<version>1.0.0</version>");
   internet.pages[page_url + '/'] = {"<html></html>"};
 }
@@ -137,7 +137,8 @@ void FakeWorld::Publish(const std::string& name, brixzip::NamedContents files) {
 }
 
 std::string FakeWorld::StoredVersion(const std::string& name) const {
-  return services.scrambler.UnScram(runtime::ReadFirstRecordTexts(data_dir + name + ".KEY")["VERSION"]);
+  return services.scrambler.UnScram(
+      runtime::ReadFirstRecordTexts(data_dir + name + ".KEY")["VERSION"]);
 }
 
 std::map<std::string, std::string> FakeWorld::Installed() const {

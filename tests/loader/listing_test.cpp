@@ -54,8 +54,10 @@ TEST(MessageMask, Applies) {
       {".01.02.00", {}, {"1.2.0"}},
   };
   for (const Case& c : cases) {
-    for (const char* version : c.applies) EXPECT_TRUE(MaskApplies(c.mask, version)) << c.mask << version;
-    for (const char* version : c.does_not) EXPECT_FALSE(MaskApplies(c.mask, version)) << c.mask << version;
+    for (const char* version : c.applies)
+      EXPECT_TRUE(MaskApplies(c.mask, version)) << c.mask << version;
+    for (const char* version : c.does_not)
+      EXPECT_FALSE(MaskApplies(c.mask, version)) << c.mask << version;
   }
 }
 
@@ -63,8 +65,9 @@ TEST(MessageNames, AreFoundWhereverAndHoweverTheyAreLinked) {
   const std::string page = Message("app(02.00.000") + Message("/update/app/App.01.%%.___") +
                            Message("app%2901.%25%25.000") + Message("app.01.00.%25") +
                            Message("app.02.00.000") + Link("app.01.00.025.msg.info");
-  EXPECT_THAT(MessageNames("App", page, "1.0.25"),
-              ElementsAre("app(02.00.000", "app.01.%%.___", "app%2901.%25%25.000", "app.01.00.%25"));
+  EXPECT_THAT(
+      MessageNames("App", page, "1.0.25"),
+      ElementsAre("app(02.00.000", "app.01.%%.___", "app%2901.%25%25.000", "app.01.00.%25"));
 }
 
 }  // namespace

@@ -36,10 +36,14 @@ TEST_F(MessageBoxCheck, InstallsOnceAndRemembersIt) {
   EXPECT_TRUE(CheckForUpdates1(services));
 
   const char* question = "Do you want to check the internet for updates to App Pro?";
-  EXPECT_THAT(user.boxes, ElementsAre(question,
-      "[Install Update?] What is new\r\n\r\nDo you want to install v1.1.0 of App Pro?", question));
-  EXPECT_EQ(internet.requests.front(), std::string(kServlet) +
-      "?prg=XXXX&app=App&ver=1.0.0%20%20%20%20&league=North%20%26%20South");
+  EXPECT_THAT(
+      user.boxes,
+      ElementsAre(question,
+                  "[Install Update?] What is new\r\n\r\nDo you want to install v1.1.0 of App Pro?",
+                  question));
+  EXPECT_EQ(
+      internet.requests.front(),
+      std::string(kServlet) + "?prg=XXXX&app=App&ver=1.0.0%20%20%20%20&league=North%20%26%20South");
   EXPECT_EQ(StoredVersion("App"), "1.1.0    ");
   EXPECT_EQ(user.wait, "");
 }

@@ -20,7 +20,8 @@ TEST(Folders, TheTwoPackageSearchesHaveTheirOwnOrders) {
     }
     EXPECT_EQ(find(folders, "L"), std::nullopt);
   };
-  expect_order(FindPackage, {"mod-L.APP", "mod-L.DLL", "data-L.APP", "data-L.DLL", "prog-L.APP", "prog-L.DLL"});
+  expect_order(FindPackage,
+               {"mod-L.APP", "mod-L.DLL", "data-L.APP", "data-L.DLL", "prog-L.APP", "prog-L.DLL"});
   expect_order(FindPackageOfCopy, {"prog-L.APP", "data-L.APP", "prog-L.DLL", "data-L.DLL"});
 }
 
@@ -47,7 +48,8 @@ TEST_F(SelfReplacement, TouchesOnlyOtherLaunchersThatHaveAPackage) {
 
   EXPECT_EQ(ReplaceLauncherCopies(services, "RUNNING"), data_dir + "B.APP");
   EXPECT_EQ(folder.Snapshot(), expected);
-  EXPECT_THAT(user.boxes, ElementsAre("2 .EXE FILE(s) updated!\rReady to launch \"" + data_dir + "B.APP\""));
+  EXPECT_THAT(user.boxes,
+              ElementsAre("2 .EXE FILE(s) updated!\rReady to launch \"" + data_dir + "B.APP\""));
 }
 
 TEST_F(SelfReplacement, WaitsFiveMinutesForACopyInUse) {
@@ -69,8 +71,9 @@ TEST_F(SelfReplacement, AFailureIsReportedAndLeavesTheCopyWhole) {
       [&](bool failed) {
         EXPECT_EQ(folder.Read("A.EXE"), failed ? kOld : kNew);
         if (!failed) return;
-        EXPECT_THAT(user.boxes, ElementsAre(StartsWith("Error while updating \"" + data_dir + "A.EXE\"\rMsg: "),
-                                            "0 .EXE FILE(s) updated!\rReady to launch \"RUNNING\""));
+        EXPECT_THAT(user.boxes,
+                    ElementsAre(StartsWith("Error while updating \"" + data_dir + "A.EXE\"\rMsg: "),
+                                "0 .EXE FILE(s) updated!\rReady to launch \"RUNNING\""));
       });
 }
 

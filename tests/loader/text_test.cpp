@@ -16,8 +16,12 @@ using namespace std::string_literals;
 
 TEST(Version, IsReadLenientlyAndWrittenInFixedPlaces) {
   const std::vector<std::pair<const char*, const char*>> cases = {
-      {"1.2.3", "01.02.003"},     {"", "00.00.000"},          {"7", "07.00.000"},
-      {"1.2.3.4", "01.02.003"},   {" 1. 2b.x ", "01.02.000"}, {"1..10", "01.00.010"},
+      {"1.2.3", "01.02.003"},
+      {"", "00.00.000"},
+      {"7", "07.00.000"},
+      {"1.2.3.4", "01.02.003"},
+      {" 1. 2b.x ", "01.02.000"},
+      {"1..10", "01.00.010"},
       {"100.5.99999999999999999999", "99.05.999"}};
   for (const auto& [text, formatted] : cases) EXPECT_EQ(FormatVersion(text), formatted) << text;
 }
@@ -73,18 +77,20 @@ TEST(TimeLeft, RestartsUntilThereIsSomethingToEstimateFrom) {
 
 TEST(Compression, RoundTripsShortAndIncompressibleData) {
   std::string noise(50'000, '\0');
-  std::ranges::generate(noise, [random = std::minstd_rand(7)]() mutable { return static_cast<char>(random() >> 8); });
+  std::ranges::generate(
+      noise, [random = std::minstd_rand(7)]() mutable { return static_cast<char>(random() >> 8); });
   for (const std::string& data : {"a"s, noise.substr(0, 10), noise, std::string(100'000, ' ')}) {
     EXPECT_EQ(UnCompressIt(CompressIt(data)), data);
   }
-  EXPECT_THAT(zlib("Zip", std::string(1000, ' ')).value_or(""), ::testing::StartsWith("000000000001000x"));
+  EXPECT_THAT(zlib("Zip", std::string(1000, ' ')).value_or(""),
+              ::testing::StartsWith("000000000001000x"));
   EXPECT_EQ(zlib("ZIPPED", "a"), std::nullopt);
 }
 
 TEST(Compression, AWrongLengthOrStreamGivesTheEmptyText) {
   const std::string stream = CompressIt("hello").substr(15);
-  for (const char* length :
-       {"000000000000004", "000000000000006", "999999999999999", "-00000000000005", "five           "}) {
+  for (const char* length : {"000000000000004", "000000000000006", "999999999999999",
+                             "-00000000000005", "five           "}) {
     EXPECT_EQ(UnCompressIt(length + stream), "") << length;
   }
   EXPECT_EQ(UnCompressIt("000000000000005" + stream.substr(0, stream.size() - 1)), "");

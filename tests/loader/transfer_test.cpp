@@ -17,7 +17,8 @@ class Transfers : public FakeWorld {
 
   std::optional<std::string> Download(const FakeInternet::Page& page) {
     internet.pages[kUrl] = page;
-    return DownloadUpdate(services, {.name = "App"}, {.download_url = kUrl, .version_text = "1.1.0"});
+    return DownloadUpdate(services, {.name = "App"},
+                          {.download_url = kUrl, .version_text = "1.1.0"});
   }
 };
 
@@ -30,7 +31,8 @@ TEST_F(Transfers, ATextIsAnyWholeBodyEvenOfAnErrorPage) {
 
 TEST_F(Transfers, AFailureToConnectGoesToTheFeedbackOrElseToTheUser) {
   std::string status;
-  EXPECT_EQ(ReadURL(services, kUrl, {.feedback = [&](const Transfer& t) { return (status = t.status).empty(); }}),
+  EXPECT_EQ(ReadURL(services, kUrl,
+                    {.feedback = [&](const Transfer& t) { return (status = t.status).empty(); }}),
             std::nullopt);
   EXPECT_EQ(status, "Error: no answer");
   EXPECT_THAT(user.waits, IsEmpty());
@@ -58,10 +60,10 @@ TEST_F(Transfers, ASlowOrEndlessServerTextIsGivenUp) {
 }
 
 TEST_F(Transfers, AnIncompleteDownloadFailsAndLeavesNoFile) {
-  for (const FakeInternet::Page& page : std::vector<FakeInternet::Page>{
-           {.body = "gone", .status = 404},
-           {.body = "short", .content_length = 6},
-           {.body = "broken", .breaks_off = true}}) {
+  for (const FakeInternet::Page& page :
+       std::vector<FakeInternet::Page>{{.body = "gone", .status = 404},
+                                       {.body = "short", .content_length = 6},
+                                       {.body = "broken", .breaks_off = true}}) {
     EXPECT_EQ(Download(page), std::nullopt) << page.body;
     EXPECT_THAT(folder.Snapshot(), IsEmpty());
   }
@@ -90,8 +92,9 @@ TEST_F(Transfers, EscapeCancelsOnlyWhenConfirmed) {
   user.escape = true;
   user.answers = {Answer::kNo, Answer::kYes};
   EXPECT_EQ(Download({.body = std::string(9000, 'x'), .seconds_per_read = 1}), std::nullopt);
-  EXPECT_THAT(user.boxes, ::testing::AllOf(::testing::SizeIs(2),
-                                           Contains("Are you sure you want to cancel the download?")));
+  EXPECT_THAT(user.boxes,
+              ::testing::AllOf(::testing::SizeIs(2),
+                               Contains("Are you sure you want to cancel the download?")));
 }
 
 }  // namespace

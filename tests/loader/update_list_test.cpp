@@ -14,7 +14,9 @@ using Line = UpdateList::Line;
 
 class UpdateForm : public FakeWorld {
  protected:
-  UpdateList Opened() { return {services, [] {}}; }
+  UpdateList Opened() {
+    return {services, [] {}};
+  }
   UpdateList Checked() {
     UpdateList list = Opened();
     list.Check();
@@ -41,8 +43,8 @@ TEST_F(UpdateForm, DoubleClicksStepTheModeAndEndTheAutomaticMarker) {
   AddApplication("A", "ASK");
   folder.Write("Auto.upd", "");
   UpdateList list = Opened();
-  for (const auto& [stored, shown] : brixzip::NamedContents{
-           {"AUTO", "Automatic"}, {"NEVER", "Disabled"}, {"ASK", "Ask User"}}) {
+  for (const auto& [stored, shown] :
+       brixzip::NamedContents{{"AUTO", "Automatic"}, {"NEVER", "Disabled"}, {"ASK", "Ask User"}}) {
     EXPECT_EQ(list.Activate(0), std::nullopt);
     EXPECT_EQ(ReadUpdateMode(data_dir + "A.KEY"), stored);
     EXPECT_EQ(list.Lines()[0].status, shown);
@@ -62,16 +64,18 @@ TEST_F(UpdateForm, DoubleClicksStepTheModeAndEndTheAutomaticMarker) {
 TEST_F(UpdateForm, ListsWhatTheCheckFoundAndThenTheMessages) {
   for (const char* name : {"A", "B", "C", "D"}) AddApplication(name, "ASK");
   Publish("A");
-  internet.pages["http://host/b/"].body = R"(<a href="b(01.00.000.msg.info"><a href="b(01.00.000.msg.html">)";
+  internet.pages["http://host/b/"].body =
+      R"(<a href="b(01.00.000.msg.info"><a href="b(01.00.000.msg.html">)";
   internet.pages["http://host/b/b(01.00.000.msg.info"] = {"Read this"};
   internet.pages["http://host/c/"] = {"404 not found"};
   internet.pages.erase("http://host/d/");
 
   UpdateList list = Checked();
-  EXPECT_THAT(list.Lines(),
-              ElementsAre(Line{"A", "Available", "v1.1.0"}, Line{"B", "Not Available", "Nothing New"},
-                          Line{"C", "Not Available", "Not Found"}, Line{"D", "Not Available", "Socket Error"},
-                          Line{"Message for B users", "Double Click", "To View"}));
+  EXPECT_THAT(list.Lines(), ElementsAre(Line{"A", "Available", "v1.1.0"},
+                                        Line{"B", "Not Available", "Nothing New"},
+                                        Line{"C", "Not Available", "Not Found"},
+                                        Line{"D", "Not Available", "Socket Error"},
+                                        Line{"Message for B users", "Double Click", "To View"}));
   EXPECT_EQ(list.Description(0), "What is new");
   EXPECT_EQ(list.Description(4), "Read this");
   EXPECT_EQ(list.Description(5), "");
@@ -82,15 +86,18 @@ TEST_F(UpdateForm, ListsWhatTheCheckFoundAndThenTheMessages) {
 TEST_F(UpdateForm, FallsBackToTheServletUnlessAnEndpointIsSet) {
   const std::string query = "?prg=XXXX&app=A&league=North%20%26%20South&ver=1.0.0%20%20%20%20";
   AddApplication("A", "AUTO");
-  internet.pages[kServlet] = {"<AUTH>NO</AUTH><short-reason>Unpaid</short-reason><long-reason>Pay</long-reason>"};
+  internet.pages[kServlet] = {
+      "<AUTH>NO</AUTH><short-reason>Unpaid</short-reason><long-reason>Pay</long-reason>"};
   for (const char* reply : {"no tags", "<auth>OK</auth> 500 Internal Server Error"}) {
     internet.pages[kScript] = {reply};
     internet.requests.clear();
     const UpdateList list = Checked();
     EXPECT_THAT(internet.requests, ElementsAre(kScript + query, kServlet + query));
     EXPECT_THAT(list.Lines(), ElementsAre(Line{"A", "Not Available", "Unpaid"}));
-    EXPECT_EQ(list.Description(0), "Update could not be downloaded. \r\n\r\nPay\r\n\r\n"
-                                   "Complete Server Response: \r\n" + internet.pages[kServlet].body);
+    EXPECT_EQ(list.Description(0),
+              "Update could not be downloaded. \r\n\r\nPay\r\n\r\n"
+              "Complete Server Response: \r\n" +
+                  internet.pages[kServlet].body);
   }
   folder.Write("UpdateUrl.UPD", " https://other/check\r\n");
   internet.requests.clear();
@@ -110,12 +117,15 @@ TEST_F(UpdateForm, OneFailedUpdateDoesNotStopTheOthers) {
   UpdateList list = Checked();
   EXPECT_FALSE(list.GetUpdates());
   const std::string details = "\r\rDetails that may be useful for support are on the clipboard.";
-  EXPECT_THAT(user.boxes, ElementsAre("Error downloading update file!", "Error extracting update file!" + details,
-                                      "Error installing update file: (" + data_dir + "C.app)!" + details,
-                                      StartsWith("D.app was not found in update.\r")));
+  EXPECT_THAT(
+      user.boxes,
+      ElementsAre("Error downloading update file!", "Error extracting update file!" + details,
+                  "Error installing update file: (" + data_dir + "C.app)!" + details,
+                  StartsWith("D.app was not found in update.\r")));
   EXPECT_EQ(user.clipboard, "The package broke.");
   EXPECT_EQ(list.Lines()[0].detail, "Error Downloading");
-  EXPECT_THAT(programs.calls, ElementsAre("InstallUpdate C.app", "InstallUpdate Extra.APP", "InstallUpdate E.app"));
+  EXPECT_THAT(programs.calls,
+              ElementsAre("InstallUpdate C.app", "InstallUpdate Extra.APP", "InstallUpdate E.app"));
   EXPECT_EQ(StoredVersion("C"), "1.0.0    ");
   EXPECT_EQ(StoredVersion("E"), "1.1.0-and");
 }

@@ -5,6 +5,7 @@ import hashlib
 import ssl
 import struct
 import threading
+import zipfile
 
 from support import desktop, web, wine
 from support.launcher import LauncherTest, certificate, publishing, register_zip_component
@@ -51,9 +52,11 @@ class StartTest(LauncherTest):
         desktop.xdotool("keydown", "shift")
         try:
             desktop.answer(ERROR_BOX, "Retry")
-            desktop.wait_for_window("Enter Commands")
+            console = desktop.wait_for_window("Enter Commands", active=False)
         finally:
             desktop.xdotool("keyup", "shift")
+        console.click()
+        desktop.wait_for_window("Enter Commands")
         desktop.screenshot(name="launcher-console")
         for line in "PUBLIC missing", "missing = 'mended'", "exit":
             desktop.press("Escape")
@@ -106,7 +109,9 @@ class ProcedureTest(LauncherTest):
             ("XlatEnvVars(' %SystemDrive%\\a ')", r"C:\\a"), ("GetRegVal(.NULL., '')", ".NULL."))
 
     def test_the_zip_component_serves_a_script(self):
-        self.publish({"a/b.txt": b"nested", "caf\u00e9.txt": b"accented"})
+        self.publish({"a/b.txt": b"nested"})
+        with zipfile.ZipFile(self.archive, "a") as archive:
+            archive.writestr("caf\u00e9.txt", "accented")
         script = self.write("unzip.vbs", f'''
             Set archive = CreateObject("BrixZip.Archive")
             archive.Open "{wine.windows_path(self.archive)}"
@@ -159,7 +164,7 @@ class ProcedureTest(LauncherTest):
 
 class SlowServerTest(LauncherTest):
     def test_no_server_holds_the_start_up_for_long(self):
-        """Silence, trickling headers and a trickling body, side by side: each takes 30 seconds."""
+        # Silence, trickling headers and a trickling body, side by side: each takes 30 seconds.
         over = threading.Event()
         self.addCleanup(over.set)
 

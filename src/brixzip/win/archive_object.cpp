@@ -52,7 +52,8 @@ class Entry final : public DispatchObject {
               [this](const Variant& value, Variant&) { full_path_ = value.ToBool(); });
     AddMember(2, "Extract", Form::kOneArgument,
               [this, archive, index](const Variant& folder, Variant& result) {
-                Store(Variant(Opened(archive)->Extract(index, folder.ToText(), full_path_)), result);
+                Store(Variant(Opened(archive)->Extract(index, folder.ToText(), full_path_)),
+                      result);
               });
   }
 
@@ -103,10 +104,11 @@ class EntryEnumerator final : public ComObject<IEnumVARIANT> {
 class Files final : public DispatchObject {
  public:
   explicit Files(const ArchiveLink& archive) {
-    AddMember(DISPID_NEWENUM, "_NewEnum", Form::kNoArgument, [archive](const Variant&, Variant& result) {
-      result.punkVal = Make<EntryEnumerator>(archive, Opened(archive)->size(), 0).Detach();
-      result.vt = VT_UNKNOWN;
-    });
+    AddMember(
+        DISPID_NEWENUM, "_NewEnum", Form::kNoArgument, [archive](const Variant&, Variant& result) {
+          result.punkVal = Make<EntryEnumerator>(archive, Opened(archive)->size(), 0).Detach();
+          result.vt = VT_UNKNOWN;
+        });
   }
 };
 
@@ -120,7 +122,8 @@ class Archive final : public DispatchObject {
     AddMember(2, "Files", Form::kNoArgument, [this](const Variant&, Variant& result) {
       Store(Make<Files>(Opened(archive_)), result);
     });
-    AddMember(3, "Close", Form::kNoArgument, [this](const Variant&, Variant&) { archive_.reset(); });
+    AddMember(3, "Close", Form::kNoArgument,
+              [this](const Variant&, Variant&) { archive_.reset(); });
   }
 
  private:

@@ -83,7 +83,8 @@ void Launcher::TakeIcon() {
 
 // A program is a procedure of the library, such as the console, or a package.
 void Launcher::RunNamedProgram(std::string name) {
-  if (base::EqualsIgnoreCase(base::FileNameOf(name), stem_)) name = base::WithExtension(name, ".app");
+  if (base::EqualsIgnoreCase(base::FileNameOf(name), stem_))
+    name = base::WithExtension(name, ".app");
   screen_.ShowMainWindow();
   runtime_.Attempt("DO " + name, [&] {
     if (runtime_.library().HasProcedure(name) && !runtime::FindPackage(runtime_, name)) {

@@ -39,7 +39,8 @@ std::string DefaultValue(const win32::UniqueKey& key, const std::string& failure
 
 void RequireServerFile(const std::string& server) {
   const std::string expanded = XlatEnvVars(server);
-  const std::string system_folder = base::JoinPath(base::EnvironmentValue("SystemRoot"), "System32");
+  const std::string system_folder =
+      base::JoinPath(base::EnvironmentValue("SystemRoot"), "System32");
   if (!base::FileExists(expanded) &&
       !base::FileExists(base::JoinPath(system_folder, base::FileNameOf(server)))) {
     throw Unregistered(" InprocServer32 file not found: " + server + " (" + expanded + ')');
@@ -79,7 +80,8 @@ std::string DiagnoseRegistration(const std::string& program_id) {
 }
 
 std::string regsvr(const std::string& server_file, bool do_register) {
-  const auto failure = [](DWORD code, const std::string& what, DWORD explained, bool numbered = true) {
+  const auto failure = [](DWORD code, const std::string& what, DWORD explained,
+                          bool numbered = true) {
     return "ERROR:" + (numbered ? std::to_string(code) + ':' : "") + ' ' + what + '\r' +
            win32::ErrorText(explained);
   };
@@ -103,8 +105,9 @@ std::string regsvr(const std::string& server_file, bool do_register) {
 std::optional<std::string> GetRegVal(HKEY key, const std::string& name) {
   std::array<char, 255> value{};
   DWORD size = value.size();
-  if (key == nullptr || RegQueryValueExA(key, name.c_str(), nullptr, nullptr,
-                                         reinterpret_cast<BYTE*>(value.data()), &size) != ERROR_SUCCESS) {
+  if (key == nullptr ||
+      RegQueryValueExA(key, name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(value.data()),
+                       &size) != ERROR_SUCCESS) {
     return std::nullopt;
   }
   return std::string(base::TrimRight({value.data(), size}, {"\0", 1}));

@@ -18,7 +18,8 @@ constexpr int kNameColumnPixels = 250;
 constexpr int kStatusColumnPixels = 80;
 
 std::string WithEditLineEnds(std::string_view text) {
-  return base::ReplaceAll(base::ReplaceAll(base::ReplaceAll(text, "\r\n", "\n"), "\r", "\n"), "\n", "\r\n");
+  return base::ReplaceAll(base::ReplaceAll(base::ReplaceAll(text, "\r\n", "\n"), "\r", "\n"), "\n",
+                          "\r\n");
 }
 
 // Events only note what the user asked for. Run() does it, outside any window procedure, so that
@@ -59,7 +60,9 @@ class frmUpdateSoftware final : public win32::Dialog {
     // A list box counts its tab stops in dialog units.
     RECT hundred_units{0, 0, 100, 0};
     MapDialogRect(handle(), &hundred_units);
-    const auto units = [&](int pixels) { return MulDiv(win32::Scaled(pixels), 100, hundred_units.right); };
+    const auto units = [&](int pixels) {
+      return MulDiv(win32::Scaled(pixels), 100, hundred_units.right);
+    };
     std::array stops = {units(kNameColumnPixels), units(kNameColumnPixels + kStatusColumnPixels)};
     Item(IDC_APPLICATIONS).Send(LB_SETTABSTOPS, stops.size(), stops.data());
     ShowLines();
@@ -133,8 +136,9 @@ class frmUpdateSoftware final : public win32::Dialog {
   void OfferUpdates() {
     Item(IDOK).SetText("Get &Updates");
     if (list_.HasUpdates()) {
-      Item(IDC_INSTRUCTION).SetText(
-          R"(Click "Get Updates" to download the updates listed below marked "Available")");
+      Item(IDC_INSTRUCTION)
+          .SetText(
+              R"(Click "Get Updates" to download the updates listed below marked "Available")");
       return;
     }
     Item(IDCANCEL).SetText("&Close");

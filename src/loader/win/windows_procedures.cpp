@@ -22,10 +22,13 @@ HKEY KeyFrom(std::optional<double> number) {
 }
 
 // For an application's own error handler to fall back on: true when the user asks for a retry.
-bool ShowErrorBox(Runtime& runtime, Text program, int line, int number, Text message, Text statement) {
-  const runtime::ErrorAction action = LoaderErr(
-      runtime,
-      {.number = number, .message = message, .program = program, .line = line, .statement = statement});
+bool ShowErrorBox(Runtime& runtime, Text program, int line, int number, Text message,
+                  Text statement) {
+  const runtime::ErrorAction action = LoaderErr(runtime, {.number = number,
+                                                          .message = message,
+                                                          .program = program,
+                                                          .line = line,
+                                                          .statement = statement});
   if (action == runtime::ErrorAction::kAbort) throw runtime::Quit();
   return action == runtime::ErrorAction::kRetry;
 }

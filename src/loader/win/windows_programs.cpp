@@ -26,16 +26,20 @@ std::string VersionText(const std::string& path, const std::string& name) {
 // The subject in full and in UTF-8, so that no two names can come out alike.
 std::string SignerSubject(HANDLE verification) {
   CRYPT_PROVIDER_DATA* const data = WTHelperProvDataFromStateData(verification);
-  CRYPT_PROVIDER_SGNR* const signer = data ? WTHelperGetProvSignerFromChain(data, 0, FALSE, 0) : nullptr;
-  CRYPT_PROVIDER_CERT* const certificate = signer ? WTHelperGetProvCertFromChain(signer, 0) : nullptr;
+  CRYPT_PROVIDER_SGNR* const signer =
+      data ? WTHelperGetProvSignerFromChain(data, 0, FALSE, 0) : nullptr;
+  CRYPT_PROVIDER_CERT* const certificate =
+      signer ? WTHelperGetProvCertFromChain(signer, 0) : nullptr;
   if (certificate == nullptr || certificate->pCert == nullptr) return "";
 
   CERT_NAME_BLOB* const name = &certificate->pCert->pCertInfo->Subject;
   std::wstring wide(CertNameToStrW(X509_ASN_ENCODING, name, CERT_X500_NAME_STR, nullptr, 0), L'\0');
-  CertNameToStrW(X509_ASN_ENCODING, name, CERT_X500_NAME_STR, wide.data(), static_cast<DWORD>(wide.size()));
+  CertNameToStrW(X509_ASN_ENCODING, name, CERT_X500_NAME_STR, wide.data(),
+                 static_cast<DWORD>(wide.size()));
   std::string subject(wide.size() * 3, '\0');
   subject.resize(WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()) - 1,
-                                     subject.data(), static_cast<int>(subject.size()), nullptr, nullptr));
+                                     subject.data(), static_cast<int>(subject.size()), nullptr,
+                                     nullptr));
   return subject;
 }
 

@@ -70,8 +70,10 @@ ComPtr<IEnumVARIANT> Enumerate(const ComPtr<IDispatch>& collection) {
 bool ZipComponent::EnsureBrixZip() {
   if (isactivexreg(kProgramId)) return true;
   if (!util::Exist(kServerFile) || !util::Exist("ZLIB.DLL")) {
-    user_.Tell("Parts of the automatic updater (BRIXZIP.DLL, ZLIB.DLL) are missing.\r"
-               "Unable to Update software.", kUnableToUpdate);
+    user_.Tell(
+        "Parts of the automatic updater (BRIXZIP.DLL, ZLIB.DLL) are missing.\r"
+        "Unable to Update software.",
+        kUnableToUpdate);
     return false;
   }
   if (user_.Ask("The BRIXZIP.DLL file is not properly registered.\r"
