@@ -142,7 +142,7 @@ void tRenderer::Print(TGauge* gauge) {
 }
 
 int tRenderer::MakePDF(TGauge* gauge, const std::string& file_name) {
-  if (RenderBusy()) return static_cast<int>(NotePdfFailure(PdfResult::kRenderingFailed));
+  if (RenderBusy()) return static_cast<int>(NoteRenderingFailure());
   const base::ScopedValue busy(activity_, Activity::kMakingPdf);
   return static_cast<int>(ExportPdf(MakeJob(gauge), text_metrics_, file_name));
 }

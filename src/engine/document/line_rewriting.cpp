@@ -34,9 +34,9 @@ bool HasHit(const std::string& fenced) { return fenced.find(kFence) != std::stri
 void AddFenced(MarkupLine& line, std::string_view fenced) {
   bool is_hit = false;
   for (const std::string_view text : base::Split(fenced, kFence)) {
-    if (is_hit) line.AddTag(kBeforeHit, {.begins_hit = true});
+    if (is_hit) line.AddTag(kBeforeHit, {.hit_mark = HitMark::kBefore});
     line.AddText(text);
-    if (is_hit) line.AddTag(kAfterHit);
+    if (is_hit) line.AddTag(kAfterHit, {.hit_mark = HitMark::kAfter});
     is_hit = !is_hit;
   }
 }

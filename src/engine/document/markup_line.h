@@ -11,6 +11,9 @@ namespace engine {
 
 inline constexpr std::string_view kPageTag = "{PAGE}";
 
+// The font tags around a search hit, which must change nothing but its colours.
+enum class HitMark { kNone, kBefore, kAfter };
+
 // Where a tag comes from.
 struct TagSource {
   // Its bytes in the document. A tag that the engine made up has no size.
@@ -20,8 +23,7 @@ struct TagSource {
   ByteRange data;
   bool data_cut_off = false;
 
-  // The tag begins the highlighting of a search hit.
-  bool begins_hit = false;
+  HitMark hit_mark = HitMark::kNone;
 };
 
 // A run of text, possibly empty, and the upper-cased tag after it.

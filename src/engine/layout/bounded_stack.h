@@ -14,8 +14,11 @@ class BoundedStack {
 
   // Repeats the top entry. A full stack stays as it is.
   void Push() {
-    if (entries_.size() < kLimit) entries_.push_back(entries_.back());
+    if (entries_.size() < kLimit) PushBeyondLimit();
   }
+
+  // For a push whose pop is certain to come next.
+  void PushBeyondLimit() { entries_.push_back(entries_.back()); }
 
   // Repeats the top entry. A full stack loses its bottom entry.
   void PushDroppingBottom() {

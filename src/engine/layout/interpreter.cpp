@@ -39,7 +39,8 @@ void Interpreter::RenderPiece(const Piece& piece, const LineRest& rest) {
   inserted_text_.clear();
   if (piece.tag.empty()) return;
 
-  if (piece.source.begins_hit) pass_.CountHit();
+  if (piece.source.hit_mark == HitMark::kBefore) pass_.CountHit();
+  if (piece.source.hit_mark == HitMark::kNone) text_.EndRun();
   Dispatch(piece);
   pass_.progress.Advance(0);
 }

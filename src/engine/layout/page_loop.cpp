@@ -25,7 +25,7 @@ PageLoop::PageLoop(const PassPlan& plan, ByteReader& document, Checkpoints* chec
       interpreter_(pass_) {}
 
 bool PageLoop::Run() {
-  ByteReader& document = pass_.document;
+  ByteReader& document = pass_.DocFile;
   ResetSpans();
   if (pass_.paint && pass_.test_pattern) {
     pass_.status.StepCode = kStepTestPattern;
@@ -66,7 +66,7 @@ void PageLoop::ResumeFromCheckpoint() {
   if (checkpoints_ == nullptr) return;
   const Checkpoints::Checkpoint* checkpoint = checkpoints_->Before(pass_.range.FromPage);
   if (checkpoint == nullptr) return;
-  pass_.document.Seek(checkpoint->offset);
+  pass_.DocFile.Seek(checkpoint->offset);
   pass_.state = checkpoint->state;
   pass_.status.RenderPage = pass_.state.RenderPage;
   pass_.Assert();

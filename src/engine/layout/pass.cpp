@@ -34,10 +34,7 @@ void Pass::CountHit() {
 
 void Pass::FitLineHeight() {
   tSpan& span = Span();
-  if (span.LinesPerPage > 0 || span.LinesPerInch > 0) {
-    span.SetLineHeight(span.LineHeight);
-    return;
-  }
+  if (span.LinesPerPage > 0 || span.LinesPerInch > 0) return;
   span.Font().ApplyTo(canvas.Font);
   span.SetLineHeight(canvas.TextHeight("Wyq") / page.PpiY);
 }

@@ -50,8 +50,8 @@ struct PassPlan {
 // looks the same alone as in the whole document. Only calls that paint depend on Drawing().
 class Pass : public PassPlan {
  public:
-  Pass(const PassPlan& plan, ByteReader& source)
-      : PassPlan(plan), document(source), faces(printer), progress(host, gauge) {}
+  Pass(const PassPlan& plan, ByteReader& document)
+      : PassPlan(plan), DocFile(document), faces(printer), progress(host, gauge) {}
 
   tSpan& Span() { return state.Spans.Current(); }
 
@@ -81,7 +81,7 @@ class Pass : public PassPlan {
   // the user in messages, so a pass shows only the first few, each once.
   void Report(std::string_view text, std::string_view caption);
 
-  ByteReader& document;
+  ByteReader& DocFile;
   FaceList faces;
   Progress progress;
   tRenderState state;

@@ -67,11 +67,6 @@ void tSpan::SetLinesPerInch(int count) {
   SetLineHeight(1.0 / count);
 }
 
-void tSpan::PushFont() {
-  FontStack.Push();
-  Font().LineHeight = LineHeight;
-}
-
 void tSpan::PopFont() {
   if (FontStack.Pop()) LineHeight = Font().LineHeight;
 }

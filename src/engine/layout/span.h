@@ -72,7 +72,7 @@ class tSpan : public PageBox {
 
   tFontInfo& Font() { return FontStack.Top(); }
   const tFontInfo& Font() const { return FontStack.Top(); }
-  void PushFont();
+  void PushFont() { FontStack.Push(); }
   void PopFont();
 
   tPenInfo& Pen() { return PenStack.Top(); }

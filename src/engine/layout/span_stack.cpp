@@ -7,12 +7,12 @@
 namespace engine {
 
 const tSpan& SpanStack::Enclosing() const {
-  if (AtRoot()) throw std::runtime_error("RELATIVE and HERE need an enclosing span.");
+  if (SpanIndex() == 1) throw std::runtime_error("RELATIVE and HERE need an enclosing span.");
   return spans_[spans_.size() - 2];
 }
 
 void SpanStack::Open() {
-  if (spans_.size() == kLimit) {
+  if (SpanIndex() == kLimit) {
     ++refused_;
     throw std::runtime_error("No more than " + std::to_string(kLimit) + " spans can be open.");
   }
@@ -22,7 +22,7 @@ void SpanStack::Open() {
 }
 
 bool SpanStack::Close() {
-  if (AtRoot()) return false;
+  if (SpanIndex() == 1) return false;
   if (refused_ > 0) {
     --refused_;
   } else {

@@ -15,7 +15,9 @@ class SpanStack {
   tSpan& Current() { return spans_.back(); }
   const tSpan& Current() const { return spans_.back(); }
   const tSpan& Root() const { return spans_.front(); }
-  bool AtRoot() const { return spans_.size() == 1; }
+
+  // The depth of the current span; the root span's is 1.
+  std::size_t SpanIndex() const { return spans_.size(); }
 
   // The span around the current one. Throws at the root.
   const tSpan& Enclosing() const;

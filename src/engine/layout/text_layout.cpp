@@ -18,7 +18,7 @@ constexpr std::string_view kAnnotationStart = R"({SPAN CLASS="AUTOTEXT")";
 // blocks would take quadratic time.
 constexpr std::size_t kMostPiecesMeasured = 500;
 
-std::string TextOf(const LineRest& rest) {
+std::string RestOfLine(const LineRest& rest) {
   std::string text;
   bool in_annotation = false;
   const std::size_t end = std::min(rest.line.size(), rest.first + kMostPiecesMeasured);
@@ -27,6 +27,15 @@ std::string TextOf(const LineRest& rest) {
     if (rest.line[i - 1].tag == "{/SPAN}") in_annotation = false;
     const std::string_view run = rest.line[i].run;
     if (!in_annotation && !run.empty()) text += DecodeEntities(run);
+  }
+  return text;
+}
+
+// What the marks of search hits have split off a run.
+std::string RestOfRun(const LineRest& rest) {
+  std::string text;
+  for (std::size_t i = rest.first; rest.line[i - 1].source.hit_mark != HitMark::kNone; ++i) {
+    text += DecodeEntities(rest.line[i].run);
   }
   return text;
 }
@@ -41,17 +50,18 @@ double ShiftedBaseline(const tSpan& span) {
 
 void TextLayout::BeginLine() {
   BeginBlock();
-  align_whole_line_ = true;
+  AlignWholeLine = true;
 }
 
 void TextLayout::BeginBlock() {
   Flush();
-  align_block_start_ = true;
+  AlignBlockStart = true;
 }
 
 void TextLayout::AlignAtPosition() {
   Flush();
-  align_whole_line_ = false;
+  AlignWholeLine = false;
+  AlignBlockStart = true;
 }
 
 void TextLayout::Add(std::string_view run, const LineRest& rest) {
@@ -60,7 +70,7 @@ void TextLayout::Add(std::string_view run, const LineRest& rest) {
   } else {
     Place(run, rest);
   }
-  align_block_start_ = false;
+  AlignBlockStart = false;
 }
 
 void TextLayout::Place(std::string_view text, const LineRest& rest) {
@@ -84,16 +94,11 @@ void TextLayout::Place(std::string_view text, const LineRest& rest) {
 
 // Moves the position to where a centred run begins, and returns what is to be drawn of the run.
 std::string_view TextLayout::Center(std::string_view text, const LineRest& rest) {
-  const auto move_left_by_half = [this](std::string_view measured) {
-    pass_.Span().X -= pass_.canvas.TextWidth(StrTrim(measured)) / pass_.page.PpiX * 0.5;
-  };
-  if (!align_whole_line_) {
-    move_left_by_half(text);
-  } else if (align_block_start_) {
-    move_left_by_half(std::string(text) + TextOf(rest));
-    return StrTrimLeft(text);
-  }
-  return text;
+  if (!AlignBlockStart) return text;
+  const std::string block =
+      std::string(text) + (AlignWholeLine ? RestOfLine(rest) : RestOfRun(rest));
+  pass_.Span().X -= pass_.canvas.TextWidth(StrTrim(block)) / pass_.page.PpiX * 0.5;
+  return AlignWholeLine ? StrTrimLeft(text) : text;
 }
 
 }  // namespace engine

@@ -33,10 +33,17 @@ class TextLayout {
   void BeginBlock();
   void AlignAtPosition();
 
+  // Called at each of the document's own tags, as opposed to those that only mark a hit in a run.
+  void EndRun() { AlignBlockStart = AlignBlockStart || !AlignWholeLine; }
+
   // Paints what has been held back.
   void Flush() { right_block_.Finish(); }
 
-  bool AlignWholeLine() const { return align_whole_line_; }
+  // False once a tag has moved the position on this line.
+  bool AlignWholeLine = true;
+
+  // The next centred run begins a block.
+  bool AlignBlockStart = true;
 
  private:
   void Place(std::string_view text, const LineRest& rest);
@@ -44,8 +51,6 @@ class TextLayout {
 
   Pass& pass_;
   RightBlock right_block_;
-  bool align_whole_line_ = true;
-  bool align_block_start_ = true;
 };
 
 }  // namespace engine

@@ -8,6 +8,11 @@
 namespace engine {
 namespace {
 
+PdfResult Fail(PdfResult result, std::string_view text) {
+  LastErrorText = text;
+  return result;
+}
+
 void SetUp(tPDFMaker& maker, const PrintOptions& print, const std::string& file_name) {
   maker.SetFileName(file_name);
   maker.SetTitle(print.JobTitle);
@@ -38,9 +43,10 @@ PdfResult Render(const OutputJob& job, tPDFMaker& maker, const std::string& file
     plan.new_page = [&maker] { maker.NewPage(); };
     const JobGauge gauge(job.gauge, 1);
     if (RunFilePass(plan, job.path).result == PassResult::kComplete) return PdfResult::kWritten;
-    return NotePdfFailure(PdfResult::kPassIncomplete);
+    return Fail(PdfResult::kPassIncomplete,
+                "MakePDF: Render Returned Error (error opening document)");
   } catch (const std::exception&) {
-    return NotePdfFailure(PdfResult::kRenderingFailed);
+    return NoteRenderingFailure();
   }
 }
 
@@ -53,7 +59,7 @@ PdfResult Finish(tPDFMaker& maker, PdfResult rendered) {
     }
     return rendered;
   } catch (const std::exception& error) {
-    return NotePdfFailure(PdfResult::kNotFinished, error.what());
+    return Fail(PdfResult::kNotFinished, std::string("MakePDF: ") + error.what());
   }
 }
 
@@ -61,21 +67,15 @@ PdfResult Finish(tPDFMaker& maker, PdfResult rendered) {
 
 PdfResult ExportPdf(const OutputJob& job, TextMetrics& metrics, const std::string& file_name) {
   try {
-    tPDFMaker maker(metrics);
-    return Finish(maker, Render(job, maker, file_name));
+    tPDFMaker PDFMaker(metrics);
+    return Finish(PDFMaker, Render(job, PDFMaker, file_name));
   } catch (const std::exception&) {
-    return NotePdfFailure(PdfResult::kNoCanvas);
+    return Fail(PdfResult::kNoCanvas, "MakePDF: Error Creating PDF Canvas");
   }
 }
 
-PdfResult NotePdfFailure(PdfResult result, std::string_view reason) {
-  if (result == PdfResult::kNoCanvas) reason = "Error Creating PDF Canvas";
-  if (result == PdfResult::kRenderingFailed) reason = "Error Rendering Document";
-  if (result == PdfResult::kPassIncomplete) {
-    reason = "Render Returned Error (error opening document)";
-  }
-  LastErrorText = "MakePDF: " + std::string(reason);
-  return result;
+PdfResult NoteRenderingFailure() {
+  return Fail(PdfResult::kRenderingFailed, "MakePDF: Error Rendering Document");
 }
 
 }  // namespace engine

@@ -21,7 +21,7 @@ enum class PdfResult {
 // existing file as it was. Nothing is thrown.
 PdfResult ExportPdf(const OutputJob& job, TextMetrics& metrics, const std::string& file_name);
 
-// Sets LastErrorText for a failure, and returns it. Only kNotFinished has a `reason` of its own.
-PdfResult NotePdfFailure(PdfResult result, std::string_view reason = {});
+// Sets LastErrorText, and returns kRenderingFailed.
+PdfResult NoteRenderingFailure();
 
 }  // namespace engine

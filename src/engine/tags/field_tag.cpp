@@ -10,31 +10,31 @@
 namespace engine {
 namespace {
 
-enum class NumberStyle { kArabic, kUpperRoman, kLowerRoman, kUpperLetters, kLowerLetters };
+enum class ShownPageStyle { kArabic, kUpperRoman, kLowerRoman, kUpperLetters, kLowerLetters };
 
-constexpr Word<NumberStyle> kNumberStyles[] = {
-    {"ROMAN", NumberStyle::kUpperRoman},        {"I", NumberStyle::kUpperRoman},
-    {"LOWER-ROMAN", NumberStyle::kLowerRoman},  {"LOWERROMAN", NumberStyle::kLowerRoman},
-    {"ALPHA", NumberStyle::kUpperLetters},      {"ABC", NumberStyle::kUpperLetters},
-    {"A", NumberStyle::kUpperLetters},          {"LOWER-ALPHA", NumberStyle::kLowerLetters},
-    {"LOWERALPHA", NumberStyle::kLowerLetters},
+constexpr Word<ShownPageStyle> kPageStyles[] = {
+    {"ROMAN", ShownPageStyle::kUpperRoman},        {"I", ShownPageStyle::kUpperRoman},
+    {"LOWER-ROMAN", ShownPageStyle::kLowerRoman},  {"LOWERROMAN", ShownPageStyle::kLowerRoman},
+    {"ALPHA", ShownPageStyle::kUpperLetters},      {"ABC", ShownPageStyle::kUpperLetters},
+    {"A", ShownPageStyle::kUpperLetters},          {"LOWER-ALPHA", ShownPageStyle::kLowerLetters},
+    {"LOWERALPHA", ShownPageStyle::kLowerLetters},
 };
 
 // A numeral grows by a letter for every thousand; beyond this it would be megabytes for each field.
 constexpr int kLargestRoman = 999'999;
 
-std::string FormatNumber(int number, NumberStyle style) {
+std::string FormatNumber(int number, ShownPageStyle style) {
   switch (style) {
-    case NumberStyle::kUpperRoman:
+    case ShownPageStyle::kUpperRoman:
       if (number > kLargestRoman) break;
       return IntToRoman(number);
-    case NumberStyle::kLowerRoman:
-      return base::ToLower(FormatNumber(number, NumberStyle::kUpperRoman));
-    case NumberStyle::kUpperLetters:
+    case ShownPageStyle::kLowerRoman:
+      return base::ToLower(FormatNumber(number, ShownPageStyle::kUpperRoman));
+    case ShownPageStyle::kUpperLetters:
       return base::ToUpper(IntToLetters(number));
-    case NumberStyle::kLowerLetters:
+    case ShownPageStyle::kLowerLetters:
       return IntToLetters(number);
-    case NumberStyle::kArabic:
+    case ShownPageStyle::kArabic:
       break;
   }
   return std::to_string(number);
@@ -42,47 +42,53 @@ std::string FormatNumber(int number, NumberStyle style) {
 
 void InsertPageNumber(const Tag& tag) {
   int& number = tag.pass.state.ShownPageNo;
-  number = ParseIntDef(tag.Word("START"), number);
-  tag.inserted_text =
-      FormatNumber(number, LookUp(kNumberStyles, tag.Word("STYLE")).value_or(NumberStyle::kArabic));
+  number = ParseIntDef(tag.Trimmed("START"), number);
+  tag.inserted_text = FormatNumber(
+      number, LookUp(kPageStyles, tag.Trimmed("STYLE")).value_or(ShownPageStyle::kArabic));
 }
 
-// `cell` is in inches on the page.
-void DrawCellLine(Pass& pass, const PageBox& cell, const CellStroke& stroke) {
-  const auto to_device = [&](double x, double y) {
-    return pass.page.ToDevice({cell.Left + x * cell.Width(), cell.Top + y * cell.Height()});
-  };
-  const DevicePoint from = to_device(stroke.x1, stroke.y1);
-  const DevicePoint to = to_device(stroke.x2, stroke.y2);
-  pass.canvas.MoveTo(from.x, from.y);
-  pass.canvas.LineTo(to.x, to.y);
+// In inches.
+struct Cell {
+  double CellWidth;
+  double CellLineHeight;
+  double CellTextHeight;
+};
+
+Cell MeasureCell(Pass& pass) {
+  const DeviceSize ten_letters = pass.canvas.TextExtent("WWWWWWWWWW");
+  return {ten_letters.width / pass.page.PpiX * 0.1, pass.Span().LineHeight,
+          ten_letters.height / pass.page.PpiY};
 }
 
 // Cells sit on a character grid counted from the span's left edge, and are a whole line high around
 // the middle of the text, so that the strokes of neighbouring cells meet.
+void DrawCellLine(Pass& pass, const Cell& cell, const CellStroke& stroke) {
+  const tSpan& span = pass.Span();
+  const double left = span.Left + static_cast<double>(span.LineChars) * cell.CellWidth;
+  const double top = span.Top + span.Y - (cell.CellLineHeight + cell.CellTextHeight) / 2;
+  const DeviceRect line = pass.page.ToDevice(
+      {left + stroke.x1 * cell.CellWidth, top + stroke.y1 * cell.CellLineHeight},
+      {left + stroke.x2 * cell.CellWidth, top + stroke.y2 * cell.CellLineHeight});
+  pass.canvas.MoveTo(line.left, line.top);
+  pass.canvas.LineTo(line.right, line.bottom);
+}
+
 void InsertBoxCell(const Tag& tag) {
-  Pass& pass = tag.pass;
   tSpan& span = tag.Span();
   span.EnterLine();
-
-  const DeviceSize ten_letters = pass.canvas.TextExtent("WWWWWWWWWW");
-  const double width = ten_letters.width / pass.page.PpiX * 0.1;
-  if (pass.Drawing()) {
-    const double text_height = ten_letters.height / pass.page.PpiY;
-    const double left = span.Left + static_cast<double>(span.LineChars) * width;
-    const double top = span.Top + span.Y - (span.LineHeight + text_height) / 2;
-    for (const CellStroke& stroke : BoxGlyph(tag.Word("CHAR"))) {
-      DrawCellLine(pass, {left, top, left + width, top + span.LineHeight}, stroke);
-    }
+  const Cell cell = MeasureCell(tag.pass);
+  if (tag.pass.Drawing()) {
+    for (const CellStroke& stroke : BoxGlyph(tag.Trimmed("CHAR")))
+      DrawCellLine(tag.pass, cell, stroke);
   }
-  span.X += width;
+  span.X += cell.CellWidth;
   ++span.LineChars;
 }
 
 }  // namespace
 
 void InsertField(const Tag& tag) {
-  const std::string_view code = tag.Word("CODE");
+  const std::string_view code = tag.Trimmed("CODE");
   if (code == "LINE") {
     InsertBoxCell(tag);
   } else if (code == "PAGENUM" || code == "PAGE") {

@@ -43,7 +43,7 @@ PictureFormat FormatOfFile(std::string_view name) {
 }
 
 Picture Decode(const Tag& tag, std::string_view bytes, PictureFormat apparent_format) {
-  const std::string_view name = tag.Word("FORMAT");
+  const std::string_view name = tag.Trimmed("FORMAT");
   const auto format = name.empty() ? apparent_format : NamedFormat(name);
   return format ? DecodePicture(*format, bytes) : Picture();
 }
@@ -52,7 +52,7 @@ std::string GetInlineData(const Tag& tag) {
   if (tag.source.data_cut_off) return {};
   try {
     CheckSize(tag.source.data.size);
-    return tag.pass.document.Read(tag.source.data);
+    return tag.pass.DocFile.Read(tag.source.data);
   } catch (const std::exception& error) {
     tag.pass.Report(error.what(), "Error in tRenderer.GetInlineData");
     return {};
@@ -66,7 +66,7 @@ std::optional<LoadedImage> LoadInline(const Tag& tag) {
 }
 
 std::optional<LoadedImage> LoadFile(const Tag& tag) {
-  const std::string name(tag.Word("SRC;SOURCE"));
+  const std::string name(tag.Trimmed("SRC;SOURCE"));
   // Even asking whether such a file exists would hand the user's credentials to its server.
   if (tag.pass.options.DocIsRemote && IsNetworkPath(name)) return std::nullopt;
   if (name.empty() || !base::FileExists(name)) return std::nullopt;
@@ -82,7 +82,7 @@ std::optional<LoadedImage> LoadFile(const Tag& tag) {
 
 std::optional<LoadedImage> LoadImageOf(const Tag& tag) {
   try {
-    const std::string_view length = tag.Word("DATALEN");
+    const std::string_view length = tag.Trimmed("DATALEN");
     if (length.empty()) return LoadFile(tag);
     return ParseWholeNumber(length) > 0 ? LoadInline(tag) : std::nullopt;
   } catch (const InvalidPicture&) {

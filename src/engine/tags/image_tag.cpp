@@ -45,7 +45,7 @@ ImageSize ReadSize(const Tag& tag, const Picture& picture) {
 // A picture that is not placed across follows the line's alignment, as text does.
 DevicePoint ReadCorner(const Tag& tag, double width) {
   PagePoint corner = tag.Corner();
-  if (tag.layout.AlignWholeLine() && !tag.Has("AT;FROM;LEFT;COL")) {
+  if (tag.layout.AlignWholeLine && !tag.Has("AT;FROM;LEFT;COL")) {
     if (tag.Span().GetAlign() == Alignment::kRight) corner.x -= width;
     if (tag.Span().GetAlign() == Alignment::kCenter) corner.x -= width / 2;
   }
@@ -77,7 +77,7 @@ void DrawFailureText(const Tag& tag, const std::string& file_name) {
 
 // Only for a file that has proved to be a picture, so that a document can delete nothing else.
 void ListForDeletion(const Tag& tag, const std::string& file_name) {
-  if (file_name.empty() || tag.Word("DELETE") != "YES" || tag.pass.options.DocIsRemote) return;
+  if (file_name.empty() || tag.Trimmed("DELETE") != "YES" || tag.pass.options.DocIsRemote) return;
   std::vector<std::string>& listed = tag.pass.status.ImagesToDelete;
   if (std::ranges::find(listed, file_name) == listed.end()) listed.push_back(file_name);
 }

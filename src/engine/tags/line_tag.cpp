@@ -17,9 +17,9 @@ struct Segment {
 std::optional<Segment> ReadSegment(const Tag& tag) {
   const PagePoint here = tag.Span().Position();
   const PagePoint from = tag.Point("FROM", here);
-  if (!tag.Word("TO").empty()) return Segment{from, tag.Point("TO", here)};
+  if (!tag.Trimmed("TO").empty()) return Segment{from, tag.Point("TO", here)};
 
-  const std::string_view direction = tag.Word("DIR;DIRECTION");
+  const std::string_view direction = tag.Trimmed("DIR;DIRECTION");
   if (direction.empty()) return std::nullopt;
   const double angle = ParseAngle(direction);
   const double length = tag.Measure("LEN;LENGTH", Axis::kX);
@@ -55,7 +55,7 @@ void DrawSegment(const Tag& tag, const Segment& line) {
   TRenderingCanvas& canvas = tag.pass.canvas;
 
   canvas.Pen.color = tag.ColorOr(kColorNames, canvas.Pen.color) | kPaletteRelative;
-  canvas.Pen.style = ParsePenStyle(tag.Word("STYLE")).value_or(canvas.Pen.style);
+  canvas.Pen.style = ParsePenStyle(tag.Trimmed("STYLE")).value_or(canvas.Pen.style);
   if (const int width = tag.Count("WIDTH"); width > 0) {
     canvas.Pen.width = ScalePenWidth(width, page.RenderScale);
   }

@@ -80,7 +80,7 @@ void DrawPolygonTag(const Tag& tag) {
   const bool absolute = tag.IsAbsolute();
   PagePoint point = tag.Span().Position();
   std::vector<DevicePoint> vertices;
-  for (const std::string_view text : base::Split(tag.Word("POINTS"), ';')) {
+  for (const std::string_view text : base::Split(tag.Trimmed("POINTS"), ';')) {
     if (!base::Contains(text, ",") || vertices.size() == kMostVertices) continue;
     point = tag.InSpan().ParsePoint(point, text, absolute);
     vertices.push_back(tag.pass.page.ToDevice(point));

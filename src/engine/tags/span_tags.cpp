@@ -14,7 +14,7 @@ enum class Opening { kNewSpan, kCurrentSpan };
 // Keeps the next annotation's number above those that the document already has.
 void NoteAnnotationNumber(const Tag& tag) {
   constexpr std::string_view kAutoText = "AUTOTEXT";
-  if (tag.pass.state.Spans.AtRoot() || tag.Attr("CLASS") != kAutoText) return;
+  if (tag.pass.state.Spans.SpanIndex() == 1 || tag.Attr("CLASS") != kAutoText) return;
   const std::string_view name = tag.Attr("NAME");
   if (!name.starts_with(kAutoText)) return;
 
@@ -26,13 +26,13 @@ void NoteAnnotationNumber(const Tag& tag) {
 void ReadPosition(const Tag& tag, Opening opening) {
   tSpan& span = tag.Span();
   if (tag.Has("ALIGN")) {
-    span.SetAlign(ParseAlignment(tag.Word("ALIGN")));
+    span.SetAlign(ParseAlignment(tag.Trimmed("ALIGN")));
   } else if (opening == Opening::kNewSpan) {
     span.ReturnToOrigin();
   }
 
   const SpanStack& spans = tag.pass.state.Spans;
-  if (tag.Has("STAYHERE") && !spans.AtRoot()) {
+  if (tag.Has("STAYHERE") && spans.SpanIndex() > 1) {
     span.X = spans.Enclosing().X;
     span.Y = spans.Enclosing().Y;
   }

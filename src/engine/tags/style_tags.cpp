@@ -15,7 +15,11 @@ void OpenPen(const Tag& tag) {
 void ClosePen(const Tag& tag) { tag.Span().PopPen(); }
 
 void OpenFont(const Tag& tag) {
-  tag.Span().PushFont();
+  if (tag.source.hit_mark == HitMark::kBefore) {
+    tag.Span().FontStack.PushBeyondLimit();
+  } else {
+    tag.Span().PushFont();
+  }
   SetFontName(tag.pass, tag.Attr("NAME"));
   if (const int size = tag.Count("SIZE"); size > 0) SetFontSize(tag.pass, size);
   SetFontColor(tag.pass, tag.Attr(kColorNames));

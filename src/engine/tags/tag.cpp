@@ -9,7 +9,7 @@ namespace engine {
 
 std::string_view Tag::Attr(std::string_view names) const { return GetAttr(text, names); }
 
-std::string_view Tag::Word(std::string_view names) const { return StrTrim(Attr(names)); }
+std::string_view Tag::Trimmed(std::string_view names) const { return StrTrim(Attr(names)); }
 
 int Tag::Count(std::string_view names) const { return ParseIntDef(Attr(names), 0); }
 

@@ -32,7 +32,7 @@ struct Tag {
 
   // An attribute's value as written, or trimmed; empty when it is missing or blank.
   std::string_view Attr(std::string_view names) const;
-  std::string_view Word(std::string_view names) const;
+  std::string_view Trimmed(std::string_view names) const;
   bool Has(std::string_view names) const { return !Attr(names).empty(); }
 
   // The value after the first "=", as in {LPI=6}.
@@ -47,7 +47,7 @@ struct Tag {
   double Measure(std::string_view names, Axis axis, double fallback = 0) const;
 
   // Whether the tag's points are measured from the paper's corner rather than the span's.
-  bool IsAbsolute() const { return !Word("ABS;ABSOLUTE").empty(); }
+  bool IsAbsolute() const { return !Trimmed("ABS;ABSOLUTE").empty(); }
   PagePoint Point(std::string_view names, PagePoint fallback = {}) const;
 
   // Where a shape or a picture begins: AT or FROM, or else LEFT and TOP, which default to the

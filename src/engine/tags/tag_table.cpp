@@ -13,8 +13,9 @@ namespace {
 
 using enum TagScope;
 
-// The first match decides. Other tags are dropped without a message: among them {CHR, {RESET and
-// the set-up tags, such as {LANDSCAPE}, that only the pre-scan reads.
+// The first match decides, and {POLY stands for {POLYGON too. Other tags are dropped without a
+// message: among them {CHR, {RESET and the set-up tags, such as {LANDSCAPE}, that only the pre-scan
+// reads.
 constexpr TagRule kRules[] = {
     {kPageTag, BreakPage, "PAGE"},
     {"{CPI}", UseFixedFace, "CPI", kAllPages, 6},

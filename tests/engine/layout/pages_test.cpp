@@ -99,6 +99,22 @@ TEST_F(PagesTest, HitsAreReportedOnThePagesWhereTheyAreDrawn) {
             "Fill 20,0 50,20 brush=FFFF00 fill=0 | 'cat' 20,0 | '!' 50,0");
 }
 
+TEST_F(PagesTest, HighlightingMovesNoText) {
+  renderer.SearchText = "cat";
+  const std::pair<std::string, std::string> cases[] = {
+      {"{ALIGN=CENTER}{GOTO X=2}cat, a cat{I}bc",
+       "'cat' 150,0 | ', a ' 180,0 | 'cat' 220,0 | 'bc' 240,0 italic"},
+      {"{ALIGN=RIGHT}{GOTO X=2}a cat ", "'a ' 150,0 | 'cat' 170,0"},
+      {StrRepeat("{FONT}", 60) + "{I}cat!", "'cat' 0,0 italic | '!' 30,0 italic"},
+  };
+  for (const auto& [document, texts] : cases) {
+    Load(document);
+    Draw();
+    std::erase_if(log, [](const std::string& entry) { return !entry.starts_with('\''); });
+    EXPECT_EQ(support::Join(log), texts);
+  }
+}
+
 TEST_F(PagesTest, EventHandlersCanStopAPassButNotDisturbIt) {
   Load(StrRepeat("a\r\n", 200));
   const std::string undisturbed = Draw();

@@ -80,7 +80,7 @@ TEST_F(TextTest, FontTagsChangeAndRestoreTheFont) {
       {"{FONT DIR=45}{SPAN ROTATE=N}{FONT DIR=10}a{/FONT}b",
        "'a' 0,0 angle=100 | 'b' 10,0 angle=90"},
       {"{INIT MONO=YES}{FONT COLOR=RED}a", "'a' 0,0 color=808080"},
-      {StrRepeat("{FONT}", 60) + "{I}" + StrRepeat("{/FONT}", 1) + "a{/FONT}", "'a' 0,0"},
+      {StrRepeat("{FONT}", 60) + "{I}a{/FONT}b", "'a' 0,0 italic | 'b' 10,0"},
   });
 }
 
