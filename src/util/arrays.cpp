@@ -58,12 +58,12 @@ int aScanRow(const runtime::Settings& settings, const Array& array, const Value&
   return 0;
 }
 
-void SliceArray(const Array& source, Array& target, int first_row, int last_row,
-                std::optional<int> first_column, std::optional<int> last_column) {
-  const int top = PositiveOr(first_row, 1);
-  const int bottom = std::min(PositiveOr(last_row, source.rows()), source.rows());
-  const int left = PositiveOr(first_column, 1);
-  const int right = PositiveOr(last_column, Width(source));
+void SliceArray(const Array& source, Array& target, int rowFrom, int rowTo,
+                std::optional<int> colFrom, std::optional<int> colTo) {
+  const int top = PositiveOr(rowFrom, 1);
+  const int bottom = std::min(PositiveOr(rowTo, source.rows()), source.rows());
+  const int left = PositiveOr(colFrom, 1);
+  const int right = PositiveOr(colTo, Width(source));
   if (top > bottom || left > right) {
     throw runtime::Error(runtime::ErrorCode::kSubscriptOutOfRange, "The block is empty.");
   }
@@ -95,10 +95,10 @@ int StoreTexts(Array& array, const std::vector<std::string>& texts) {
   return array.size();
 }
 
-int SplitIntoArray(Array& array, std::string_view text, std::string_view separator,
-                   std::optional<std::string_view> column_separator) {
-  if (column_separator) return StoreRows(array, Split(text, separator, *column_separator));
-  std::vector<std::string> pieces = Split(text, separator);
+int SplitIntoArray(Array& array, std::string_view text, std::string_view sep1,
+                   std::optional<std::string_view> sep2) {
+  if (sep2) return StoreRows(array, Split(text, sep1, *sep2));
+  std::vector<std::string> pieces = Split(text, sep1);
   const int count = static_cast<int>(pieces.size());
   pieces.resize(static_cast<std::size_t>(std::max(count, array.size())));
   StoreTexts(array, pieces);

@@ -26,8 +26,8 @@ int aScanRow(const runtime::Settings& settings, const runtime::Array& array,
              std::optional<int> count = {});
 
 // Makes `target` a copy of a block of `source`. A bound below 1 stands for the edge of the source.
-void SliceArray(const runtime::Array& source, runtime::Array& target, int first_row, int last_row,
-                std::optional<int> first_column = {}, std::optional<int> last_column = {});
+void SliceArray(const runtime::Array& source, runtime::Array& target, int rowFrom, int rowTo,
+                std::optional<int> colFrom = {}, std::optional<int> colTo = {});
 
 // The values as texts, joined without any quoting. The separators default to "," and CR LF.
 std::string aToCsv(const runtime::Settings& settings, const runtime::Array& array,
@@ -37,9 +37,10 @@ std::string aToCsv(const runtime::Settings& settings, const runtime::Array& arra
 // Makes `array` a one-dimensional array of these texts and gives their number.
 int StoreTexts(runtime::Array& array, const std::vector<std::string>& texts);
 
-// The two forms of `Split` (split.h) into an array; gives the number of rows. With one separator
-// the array never shrinks: elements that are left over become empty texts.
-int SplitIntoArray(runtime::Array& array, std::string_view text, std::string_view separator,
-                   std::optional<std::string_view> column_separator);
+// The two forms of `Split` (split.h) into an array, rows at `sep1` and columns at `sep2`; gives the
+// number of rows. With one separator the array never shrinks: elements that are left over become
+// empty texts.
+int SplitIntoArray(runtime::Array& array, std::string_view text, std::string_view sep1,
+                   std::optional<std::string_view> sep2);
 
 }  // namespace util

@@ -27,16 +27,16 @@ void TestTrueProper(runtime::Screen& screen) {
 
 bool UnitTest_Util(runtime::Runtime& runtime) {
   std::string report;
-  const auto check = [&](bool passed, std::string_view subject) {
-    if (!passed) report.append("Error in ").append(subject).append(".\r\n");
+  const auto check = [&](bool passed, std::string_view complaint) {
+    if (!passed) report.append(complaint).append("\r\n");
   };
   check(StrTranInsideQuotes(R"(a,"b,c",d)", ",", ";") == R"(a,"b;c",d)",
-        "StrTranInsideQuotes with default quotes");
+        "Error in StrTranInsideQuotes with default quotes.");
   check(StrTranInsideQuotes("a,[b,c],d", ",", ";", "[]") == "a,[b;c],d",
-        "StrTranInsideQuotes with custom brackets");
+        "Error in StrTranInsideQuotes with custom brackets.");
   check(StrTranInsideQuotes("a,[b,c],d", ",", " and ", "[]") == "a,[b and c],d",
-        "StrTranInsideQuotes with custom brackets and longer replacement");
-  check(ZipWriterWorks(runtime), "ZipFile class");
+        "Error in StrTranInsideQuotes with custom brackets and longer replacement.");
+  check(ZipWriterWorks(runtime), "Error in ZipFile class.");
   if (!report.empty()) runtime.screen().ShowMessageBox(report, mbxok, "");
   return report.empty();
 }

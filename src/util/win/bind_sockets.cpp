@@ -19,6 +19,10 @@ struct OverWinsock : Wrapper {
   OverWinsock() : Wrapper(StartWinsock()) {}
 };
 
+// Assigning to these two read-only properties is no error.
+void State_Assign(SocketWrapper&, const Value&) {}
+void BytesReceived_Assign(SocketWrapper&, const Value&) {}
+
 std::size_t HandOver(std::string data, Value& output) {
   output = std::move(data);
   return output.text().size();
@@ -28,11 +32,10 @@ std::size_t HandOver(std::string data, Value& output) {
 template <typename Wrapper>
 auto BindSocketClass(runtime::Library& library, const std::string& name) {
   using Self = SocketWrapper;
-  const auto ignore_assignment = [](Self&, const Value&) {};
   return runtime::BindClass<OverWinsock<Wrapper>>(library, name)
       .Property("host", &Self::host, &Self::Host_Assign)
-      .Property("state", &Self::State_Access, ignore_assignment)
-      .Property("bytesreceived", &Self::BytesReceived_Access, ignore_assignment)
+      .Property("state", &Self::State_Access, &State_Assign)
+      .Property("bytesreceived", &Self::BytesReceived_Access, &BytesReceived_Assign)
       .Property("hsocket", &Self::hsocket)
       .Field("ip", &Self::ip)
       .Field("port", &Self::port)
