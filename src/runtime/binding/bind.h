@@ -37,7 +37,7 @@ struct RuntimeContext {
 enum class Scope { kOwn, kCallers };
 
 template <typename F>
-void Bind(Library& library, std::string_view name, F function, Scope scope = Scope::kOwn) {
+void Bind(Library& library, std::string_view name, const F& function, Scope scope = Scope::kOwn) {
   library.AddProcedure(
       name, [function, scope, program = std::string(name)](Runtime& runtime, Arguments arguments) {
         std::optional<ProgramScope> own_scope;

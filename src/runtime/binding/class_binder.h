@@ -44,7 +44,7 @@ class ClassBinder {
 
   template <typename Member, typename Class>
   ClassBinder& Field(const std::string& name, Member Class::* member) {
-    return Property(name, member, [member](T& self, Member value) { self.*member = value; });
+    return Property(name, member, [member](T& self, const Member& value) { self.*member = value; });
   }
 
   // A property reached through subscripts: `get(subscripts...)` and `set(value, subscripts...)`.
