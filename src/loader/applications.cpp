@@ -14,22 +14,27 @@
 namespace loader {
 namespace {
 
-using Record = std::map<std::string, std::string>;
+using Record = std::map<std::string, std::string, base::LessIgnoreCase>;
 
-constexpr const char* kMode = "DOUPDATE";
-constexpr const char* kLeague = "LEAGUENAME";
-constexpr const char* kProduct = "PRODUCT";
-constexpr const char* kVersion = "VERSION";
-constexpr const char* kPageUrl = "UPD_URL";
+constexpr const char* kMode = "DoUpdate";
+constexpr const char* kLeague = "LeagueName";
+constexpr const char* kProduct = "Product";
+constexpr const char* kVersion = "Version";
+constexpr const char* kPageUrl = "Upd_Url";
 constexpr std::array kFields = {kMode, kLeague, kProduct, kVersion, kPageUrl};
 constexpr std::array kScrambledFields = {kLeague, kProduct, kVersion};
 
 std::string Trimmed(std::string_view text) { return std::string(base::Trim(text)); }
 
+Record ReadRecord(const std::string& key_file) {
+  const auto texts = runtime::ReadFirstRecordTexts(key_file);
+  return {texts.begin(), texts.end()};
+}
+
 std::optional<Record> ReadApplicationRecord(const std::string& key_file) {
   if (!util::IsDBF(key_file)) return std::nullopt;
   try {
-    Record record = runtime::ReadFirstRecordTexts(key_file);
+    Record record = ReadRecord(key_file);
     if (std::ranges::all_of(kFields, [&](const char* name) { return record.contains(name); })) {
       return record;
     }
@@ -75,7 +80,7 @@ std::vector<Application> FindApps(Services& services) {
 }
 
 std::string ReadUpdateMode(const std::string& key_file) {
-  return Trimmed(runtime::ReadFirstRecordTexts(key_file)[kMode]);
+  return Trimmed(ReadRecord(key_file)[kMode]);
 }
 
 void StoreUpdateMode(const std::string& key_file, std::string_view mode) {

@@ -36,6 +36,7 @@ std::vector<std::string> NamesWithin(const std::string& folder,
 
 void CheckSignatures(Services& services, const std::string& folder,
                      const std::vector<std::string>& names) {
+  if (services.launcher.signature.state == Signature::State::kNone) return;  // Spares the reading.
   for (const std::string& name : names) {
     if (IsProgramFile(name) &&
         !IsTrusted(services.launcher.signature, services.programs.ReadSignature(folder + name))) {

@@ -67,7 +67,7 @@ UpdateList::Opening UpdateList::opening() const {
 
 std::vector<UpdateList::Line> UpdateList::Lines() const {
   std::vector<Line> lines;
-  lines.reserve(aApps.size() + aMsgs.size());
+  lines.reserve(nAppCnt() + nMsgCnt());
   for (const Row& row : aApps) lines.push_back({row.application.name, row.status, row.detail});
   for (const MessageRow& row : aMsgs) {
     lines.push_back({"Message for " + row.application_name + " users", "Double Click", "To View"});
@@ -76,12 +76,12 @@ std::vector<UpdateList::Line> UpdateList::Lines() const {
 }
 
 const UserMessage* UpdateList::MessageAt(size_t line) const {
-  if (line < aApps.size() || line - aApps.size() >= aMsgs.size()) return nullptr;
-  return &aMsgs[line - aApps.size()].message;
+  if (line < nAppCnt() || line - nAppCnt() >= nMsgCnt()) return nullptr;
+  return &aMsgs[line - nAppCnt()].message;
 }
 
 std::string UpdateList::Description(size_t line) const {
-  if (line < aApps.size()) return aApps[line].description;
+  if (line < nAppCnt()) return aApps[line].description;
   const UserMessage* message = MessageAt(line);
   return message != nullptr ? message->text : "";
 }
@@ -143,7 +143,7 @@ bool UpdateList::GetUpdates() {
 std::optional<std::string> UpdateList::Activate(size_t line) {
   if (const UserMessage* message = MessageAt(line)) {
     if (IsWebAddress(message->page_url)) services_.programs.Open(message->page_url, "");
-  } else if (line < aApps.size()) {
+  } else if (line < nAppCnt()) {
     try {
       StepMode(aApps[line]);
     } catch (const std::exception& error) {

@@ -63,6 +63,8 @@ class UpdateList {
   };
 
   std::string AutoMarker() const { return services_.folders.gcDataDir + "Auto.upd"; }
+  size_t nAppCnt() const { return aApps.size(); }
+  size_t nMsgCnt() const { return aMsgs.size(); }
   const UserMessage* MessageAt(size_t line) const;
   void CheckRow(Row& row);
   void StepMode(Row& row);

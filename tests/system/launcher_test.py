@@ -60,7 +60,8 @@ class StartTest(LauncherTest):
         desktop.screenshot(name="launcher-console")
         for line in "PUBLIC missing", "missing = 'mended'", "exit":
             desktop.press("Escape")
-            desktop.type_text(line + "\n")
+            desktop.type_text(line)
+            desktop.press("Return")
         desktop.answer(ERROR_BOX, "Ignore")
         desktop.answer(ERROR_BOX, "Abort")
         self.assertEqual(self.results(process), ["mended", "(ignored)"])

@@ -12,12 +12,12 @@ namespace loader {
 namespace {
 
 // A failure is not worth a second message on top of the one that is about to be shown.
-void CopyToClipboard(const std::string& text) {
+void CopyToClipboard(HWND owner, const std::string& text) {
   win32::UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE, text.size() + 1));
   if (!memory) return;
   std::memcpy(GlobalLock(memory.get()), text.c_str(), text.size() + 1);
   GlobalUnlock(memory.get());
-  if (!OpenClipboard(GetActiveWindow())) return;
+  if (!OpenClipboard(owner)) return;
   EmptyClipboard();
   if (SetClipboardData(CF_TEXT, memory.get()) != nullptr) memory.release();
   CloseClipboard();
@@ -52,7 +52,7 @@ void ScreenUser::CopyErrorDetails(const std::exception& error) {
   runtime::Object details;
   details.AddProperty("Number", runtime::ErrorNumber(error));
   details.AddProperty("Message", error.what());
-  CopyToClipboard(util::SerializeObject(details));
+  CopyToClipboard(screen_.main_window(), util::SerializeObject(details));
 }
 
 int ScreenUser::ShowBox(const std::string& text, const std::string& title, int type) {

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "loader/user.h"
-#include "runtime/screen/screen.h"
+#include "runtime/win/windows_screen.h"
 
 namespace loader {
 
 // The user at the run time's screen.
 class ScreenUser final : public User {
  public:
-  explicit ScreenUser(runtime::Screen& screen) : screen_(screen) {}
+  explicit ScreenUser(runtime::WindowsScreen& screen) : screen_(screen) {}
 
   void Tell(const std::string& text, const std::string& title) override;
   Answer Ask(const std::string& text, const std::string& title, Choices choices) override;
@@ -21,7 +21,7 @@ class ScreenUser final : public User {
  private:
   int ShowBox(const std::string& text, const std::string& title, int type);
 
-  runtime::Screen& screen_;
+  runtime::WindowsScreen& screen_;
 };
 
 }  // namespace loader

@@ -31,11 +31,12 @@ class frmUpdateSoftware final : public win32::Dialog {
 
   // Shows the form, and checks at once where the user is not to be asked. False when the form is
   // not wanted, or no longer.
-  bool Init(HICON icon) {
+  bool Init(runtime::WindowsScreen& screen) {
     const UpdateList::Opening opening = list_.opening();
     if (opening == UpdateList::Opening::kNotAtAll) return false;
     CreateModeless(nullptr);
-    Send(WM_SETICON, ICON_BIG, icon);
+    screen.RegisterWindow("LoaderUpdateForm", reinterpret_cast<std::intptr_t>(handle()));
+    Send(WM_SETICON, ICON_BIG, screen.icon());
     SetVisible(true);
     SetForegroundWindow(handle());
     if (opening == UpdateList::Opening::kAskingUser) return true;
@@ -44,16 +45,16 @@ class frmUpdateSoftware final : public win32::Dialog {
   }
 
   void Run() {
-    while (state_ != State::kClosed) {
+    while (request_ != Request::kClose) {
       request_ = Request::kNone;
       if (!win32::DispatchMessagesUntil([this] { return request_ != Request::kNone; })) return;
-      if (request_ == Request::kClose) return;
-      request_ == Request::kOk ? doOk() : ActivateLine();
+      if (request_ == Request::kOk) doOk();
+      if (request_ == Request::kActivate) ActivateLine();
     }
   }
 
  private:
-  enum class State { kCheck, kDoUpdates, kClosed };
+  enum class State { kCheck, kDoUpdates };
   enum class Request { kNone, kOk, kClose, kActivate };
 
   void OnInit() override {
@@ -71,22 +72,23 @@ class frmUpdateSoftware final : public win32::Dialog {
 
   void OnCommand(int id, int code) override {
     if (id == IDC_APPLICATIONS && code == LBN_SELCHANGE) nListIndex_assign();
+    if (id == IDCANCEL) request_ = Request::kClose;
     if (request_ != Request::kNone) return;
     if (id == IDC_APPLICATIONS && code == LBN_DBLCLK) request_ = Request::kActivate;
     if (id == IDOK) request_ = Request::kOk;
-    if (id == IDCANCEL) request_ = Request::kClose;
   }
 
   void doOk() {
     RedrawWindow(handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     if (state_ == State::kCheck) {
       list_.Check();
+      win32::DispatchPendingMessages();  // A second click meanwhile did not mean "Get Updates".
       state_ = State::kDoUpdates;
       ShowDescriptionBox();
       OfferUpdates();
     } else {
       if (list_.GetUpdates()) throw runtime::Quit();
-      state_ = State::kClosed;
+      request_ = Request::kClose;
     }
   }
 
@@ -95,15 +97,17 @@ class frmUpdateSoftware final : public win32::Dialog {
     ShowLines();
     if (!error) return;
     ShowDescriptionBox();
-    Item(IDC_DESCRIPTION).SetText(*error);
+    cDesc().SetText(*error);
   }
+
+  win32::Control cDesc() const { return Item(IDC_DESCRIPTION); }
 
   size_t nListIndex() const {
     return static_cast<size_t>(std::max<LRESULT>(Item(IDC_APPLICATIONS).Send(LB_GETCURSEL), 0));
   }
 
   void nListIndex_assign() const {
-    Item(IDC_DESCRIPTION).SetText(WithEditLineEnds(list_.Description(nListIndex())));
+    cDesc().SetText(WithEditLineEnds(list_.Description(nListIndex())));
   }
 
   void ShowLines() const {
@@ -129,7 +133,7 @@ class frmUpdateSoftware final : public win32::Dialog {
     SetWindowPos(list.handle(), nullptr, 0, 0, win32::Width(bounds), bottom - bounds.top,
                  SWP_NOMOVE | SWP_NOZORDER);
     Item(IDC_DESCRIPTION_LABEL).SetVisible(true);
-    Item(IDC_DESCRIPTION).SetVisible(true);
+    cDesc().SetVisible(true);
     nListIndex_assign();
   }
 
@@ -154,10 +158,10 @@ class frmUpdateSoftware final : public win32::Dialog {
 
 }  // namespace
 
-bool CheckForUpdates2(Services& services, HICON icon) {
+bool CheckForUpdates2(Services& services, runtime::WindowsScreen& screen) {
   if (!services.archives.EnsureBrixZip()) return true;
   frmUpdateSoftware form(services);
-  if (form.Init(icon)) form.Run();
+  if (form.Init(screen)) form.Run();
   return true;
 }
 

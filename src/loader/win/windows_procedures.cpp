@@ -39,7 +39,7 @@ void BindWindowsProcedures(runtime::Library& library, Services& services,
                            runtime::WindowsScreen& screen) {
   Bind(library, "InitLoaderSets", [&screen](Runtime& runtime) { InitLoaderSets(runtime, screen); });
   Bind(library, "LoaderErr", &ShowErrorBox);
-  Bind(library, "CheckForUpdates2", [&] { return CheckForUpdates2(services, screen.icon()); });
+  Bind(library, "CheckForUpdates2", [&] { return CheckForUpdates2(services, screen); });
 
   Bind(library, "isactivexreg", [](Text program_id, bool diagnose) {
     return diagnose ? Value(DiagnoseRegistration(program_id)) : Value(isactivexreg(program_id));

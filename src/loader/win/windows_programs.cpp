@@ -55,11 +55,13 @@ Signature Verify(const std::string& path, DWORD provider_flags) {
                         .dwProvFlags = provider_flags};
   GUID policy = WINTRUST_ACTION_GENERIC_VERIFY_V2;
   const LONG verdict = WinVerifyTrust(nullptr, &policy, &request);
+  const auto cause = static_cast<HRESULT>(GetLastError());
   const base::ScopeExit close([&] {
     request.dwStateAction = WTD_STATEACTION_CLOSE;
     WinVerifyTrust(nullptr, &policy, &request);
   });
-  if (verdict == TRUST_E_NOSIGNATURE) return {};
+  // The verdict is the same for a file that could not be read, which must not pass for unsigned.
+  if (verdict == TRUST_E_NOSIGNATURE && cause == TRUST_E_NOSIGNATURE) return {};
   return {verdict == ERROR_SUCCESS ? Signature::State::kValid : Signature::State::kInvalid,
           SignerSubject(request.hWVTStateData)};
 }
