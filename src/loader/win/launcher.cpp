@@ -98,7 +98,7 @@ void Launcher::RunNamedProgram(std::string name) {
 void Launcher::UpdateAndRun() {
   goFrmMainWindowFocusTaker.emplace(screen_);
   bool plRun = true;
-  if (WinInetClient::IsConnected()) {
+  if (WinInetClient::CanReach(services_.update_host)) {
     const std::string check =
         WantsMessageBoxCheck(services_.folders) ? "CheckForUpdates1" : "CheckForUpdates2";
     runtime_.Attempt("plRun = " + check + "()", [&] { plRun = runtime_.Call(check).is_true(); });

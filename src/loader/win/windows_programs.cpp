@@ -61,7 +61,9 @@ Signature Verify(const std::string& path, DWORD provider_flags) {
     WinVerifyTrust(nullptr, &policy, &request);
   });
   // The verdict is the same for a file that could not be read, which must not pass for unsigned.
-  if (verdict == TRUST_E_NOSIGNATURE && cause == TRUST_E_NOSIGNATURE) return {};
+  const bool was_read = cause == TRUST_E_NOSIGNATURE || cause == TRUST_E_SUBJECT_FORM_UNKNOWN ||
+                        cause == TRUST_E_PROVIDER_UNKNOWN;
+  if (verdict == TRUST_E_NOSIGNATURE && was_read) return {};
   return {verdict == ERROR_SUCCESS ? Signature::State::kValid : Signature::State::kInvalid,
           SignerSubject(request.hWVTStateData)};
 }

@@ -84,9 +84,9 @@ void OpenDirectly(const Request& request, const Internet::StatusReport& report) 
 
 }  // namespace
 
-bool WinInetClient::IsConnected() {
+bool WinInetClient::CanReach(const std::string& host) {
   DWORD kind = 0;
-  return InternetGetConnectedState(&kind, 0) != FALSE;
+  return host.starts_with("127.") || InternetGetConnectedState(&kind, 0) != FALSE;
 }
 
 std::unique_ptr<Response> WinInetClient::Get(const std::string& url,

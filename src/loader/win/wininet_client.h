@@ -8,8 +8,9 @@ namespace loader {
 // the headers of its answer, and as long again for each piece of the body.
 class WinInetClient final : public Internet {
  public:
-  // Whether the system has a connection to the Internet at all.
-  static bool IsConnected();
+  // Whether the system has a connection to the Internet at all. A host given by a loopback address
+  // needs none.
+  static bool CanReach(const std::string& host);
 
   std::unique_ptr<Response> Get(const std::string& url,
                                 const std::optional<Credentials>& credentials,

@@ -10,6 +10,9 @@ BUILD = ROOT / "build/win64"
 BIN = BUILD / "bin"
 DRIVE_C = Path(os.environ["WINEPREFIX"]) / "drive_c"
 
+# Wine would send even requests for loopback to the developer's proxy.
+os.environ.pop("http_proxy", None)
+
 
 def windows_path(path):
     """The path by which a Windows program knows a file of this machine."""
