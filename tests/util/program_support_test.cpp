@@ -23,5 +23,27 @@ TEST_F(ProgramSupport, ReturnsToARecordOrEitherEnd) {
   EXPECT_TRUE(mine.Eof());
 }
 
+TEST_F(ProgramSupport, OpensClassesBesideTheProgram) {
+  const support::TempFolder folder;
+  runtime::CreateTable(folder.Path("shapes.CLB"), {{"name", FieldType::kText, 20},
+                                                   {"parent", FieldType::kText, 20},
+                                                   {"properties", FieldType::kMemo}});
+  runtime::WorkArea& table = runtime_.tables().Current().Use(folder.Path("shapes.CLB"));
+  table.Append({{"name", "Shape"}, {"properties", "sides = 0\r\ncolour = RGBColor('red')\r\n"}});
+  table.Append({{"name", "Square"}, {"parent", "Shape"}, {"properties", "sides = 4"}});
+  table.Append({{"name", "Circle"}, {"parent", "Circle"}});
+  runtime_.tables().Current().CloseAll();
+
+  Expect({{"OpenClass('shapes')", false}});
+  ASSERT_EQ(screen_.messages.size(), 1U);
+  EXPECT_EQ(screen_.messages[0].title, "Error Loading Class");
+
+  Set("gcProgDir", folder.path() + '\\');
+  Expect({{"OpenClass('shapes')", true}});
+  Set("square", runtime_.CreateObject("square"));
+  Expect({{"square.sides", 4}, {"square.colour", 255}});
+  EXPECT_THROW(runtime_.CreateObject("Circle"), runtime::Error);
+}
+
 }  // namespace
 }  // namespace util
