@@ -5,6 +5,7 @@
     spool      the jobs that reached the printer
     web        an HTTP server on loopback
     case       SystemTest, the base class that cleans up after a test
+    previewer  PreviewerTest, a SystemTest that drives the main window of Quillmar.exe
 
 All of it expects to run inside scripts/with-wine.
 """
