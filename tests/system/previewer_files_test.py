@@ -109,7 +109,7 @@ class Saving(FilesTest):
         desktop.press("ctrl+s")
         self.fill_in(r"Save File As\.\.\.", "the copy")
         self.assertEqual(desktop.answer(""), "File Saved")
-        self.assertEqual((self.folder / "the copy.TXT").read_bytes(), content)
+        self.assertEqual((self.folder / "the copy.txt").read_bytes(), content)
 
         self.wait_until_ready()
         desktop.press("ctrl+s")
@@ -121,8 +121,8 @@ class Saving(FilesTest):
         self.wait_until_ready()
         desktop.press("alt+f", "f")
         self.fill_in(r"Save PDF As\.\.\.", "the report")
-        self.close_program(r"the report\.PDF - Notepad")
-        text = subprocess.check_output(["pdftotext", self.folder / "the report.PDF", "-"])
+        self.close_program(r"the report\.pdf - Notepad")
+        text = subprocess.check_output(["pdftotext", self.folder / "the report.pdf", "-"])
         self.assertEqual(text.split(), [b"one", b"two", b"three"])
 
         for name, kind in [("the page.bmp", "BMP"), ("the page.jpeg", "JPEG")]:
@@ -184,7 +184,7 @@ class Fetching(FilesTest):
         self.server = self.enterContext(web.Server(self.folder / "site", {
             "/cut": web.reply(b"the beginning", length=1000),
             "/empty": web.reply(b""),
-            "http://far.invalid/a.txt": web.reply(b"1\f2\f3\f4"),
+            "http://far.invalid:80/a.txt": web.reply(b"1\f2\f3\f4"),
         }))
         self.earlier = set()
         self.earlier = self.temporary_files()

@@ -71,7 +71,8 @@ void MainFrame::SetPrintEnabled(bool on) {
 void MainFrame::SetPrintMode(bool on) {
   menu_.SetEnabled({Command::kPrint, Command::kPrintSetup}, !on);
   tool_bar_->SetPrintMode(on);
-  if (!on && GetActiveWindow() == handle_) tool_bar_->PageBox().Focus();
+  // The frame keeps the keys while the page box is disabled, and hands them on otherwise.
+  if (GetActiveWindow() == handle_) SetFocus(on ? handle_ : tool_bar_->PageBox().handle());
 }
 
 void MainFrame::PaintPage() {

@@ -81,6 +81,7 @@ ToolBar::ToolBar(HWND parent, CommandHandler handler, std::function<void()> on_i
           .parent = parent});
   const win32::Tooltips hints(handle_);
   for (const ToolBarItem& item : ToolBarItems()) Add(item, hints);
+  PageBox().Send(EM_SETSEL, 0, -1);
   ZoomBox().Send(EM_SETLIMITTEXT, kZoomDigits);
   ShowDrawColor(RGB(0, 0, 0));
 }
