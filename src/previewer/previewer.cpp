@@ -10,7 +10,7 @@ namespace previewer {
 TfrmPreviewer::TfrmPreviewer(Parameters parameters, AutomationServerLink& server)
     : server_(server),
       command_line_(CommandLine::Parse(parameters)),
-      first_document_(command_line_.document, command_line_.delete_document),
+      first_document_(command_line_.document, command_line_.DeleteDocument),
       printer_(std::make_unique<SpoolerPrinter>()),
       frame_(std::make_unique<MainFrame>([this](Command command) { Execute(command); })),
       frmAbout(std::make_unique<TfrmAbout>()) {}
@@ -25,18 +25,18 @@ TfrmPreviewer::~TfrmPreviewer() {
 void TfrmPreviewer::Execute(Command command) {
   if (IsBusy() && !MovesView(command)) return frame_->Postpone(command);
   switch (command) {
-    case Command::kExit:
+    case Command::mnuExit:
       return QuitQuillmar();
     case Command::kCloseWindow:
       return QuitApplication();
     case Command::kEscape:
       if (settings_.ExitOnEsc) QuitApplication();
       return;
-    case Command::kPrint:
+    case Command::mnuPrint:
       return DoPrint();
-    case Command::kHelp:
+    case Command::mnuDocumentation:
       return ViewHelp();
-    case Command::kAbout:
+    case Command::mnuAbout:
       return frmAbout->ShowAboutBox(frame_->handle());
     default:
       if (workspace_) workspace_->Execute(command);
@@ -55,7 +55,7 @@ void TfrmPreviewer::SetVisible(bool visible) {
 }
 
 void TfrmPreviewer::QuitQuillmar() {
-  if (IsBusy()) return frame_->Postpone(Command::kExit);
+  if (IsBusy()) return frame_->Postpone(Command::mnuExit);
   if (workspace_) workspace_->print_window().Hide();
   SetVisible(false);
   if (!server_.StartedForClient()) QuitApplication();
@@ -77,7 +77,7 @@ bool TfrmPreviewer::LoadFile() { return workspace_ && workspace_->documents().Lo
 void TfrmPreviewer::DoPrint() {
   if (!workspace_) return;
   workspace_->Print();
-  if (close_after_print_) {
+  if (CloseAfterPrint) {
     QuitQuillmar();
   } else {
     frame_->Show();

@@ -52,8 +52,8 @@ class TfrmPreviewer final : public PreviewerControl {
   int ScrollPosition(ScrollAxis axis) const override;
   void SetScrollPosition(ScrollAxis axis, int position) override;
 
-  bool GetCloseAfterPrint() const override { return close_after_print_; }
-  void SetCloseAfterPrint(bool on) override { close_after_print_ = on; }
+  bool GetCloseAfterPrint() const override { return CloseAfterPrint; }
+  void SetCloseAfterPrint(bool on) override { CloseAfterPrint = on; }
   bool GetPrintEnabled() const override;
   void SetPrintEnabled(bool on) override;
 
@@ -73,7 +73,7 @@ class TfrmPreviewer final : public PreviewerControl {
   Settings settings_;
   Document first_document_;  // Until the workspace takes it.
   bool starting_ = false;
-  bool close_after_print_ = false;
+  bool CloseAfterPrint = false;
 
   std::unique_ptr<SpoolerPrinter> printer_;
   std::unique_ptr<MainFrame> frame_;

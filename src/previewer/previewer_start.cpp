@@ -48,11 +48,11 @@ void TfrmPreviewer::FormActivate() {
     return QuitApplication();
   }
 
-  if (loaded && command_line_.print) DoPrint();
+  if (loaded && command_line_.PrintSwitch) DoPrint();
 
   // A client can still give another document, and F5 tries a web address again.
   const bool of_use = loaded || server_.StartedForClient() || IsWebAddress(DocumentPath());
-  if (!of_use || (command_line_.print && !command_line_.preview)) QuitApplication();
+  if (!of_use || (command_line_.PrintSwitch && !command_line_.PreviewSwitch)) QuitApplication();
 }
 
 void TfrmPreviewer::Register() {
@@ -71,20 +71,19 @@ void TfrmPreviewer::ReadSettings() {
     win32::ShowUnhandledError(error);
   }
   MainMenu& menu = frame_->menu();
-  menu.SetVisible({Command::kOpenFile, Command::kSaveAs, Command::kSaveAsGraphic},
+  menu.SetVisible({Command::mnuOpenFile, Command::mnuSaveAs, Command::mnuSaveAsGraphic},
                   !settings_.no_open_or_save);
-  menu.SetVisible({Command::kHelp}, base::FileExists(HelpPath()) &&
-                                        !base::ContainsIgnoreCase(DocumentPath(), kHelpFile));
+  menu.SetVisible(
+      {Command::mnuDocumentation},
+      base::FileExists(HelpPath()) && !base::ContainsIgnoreCase(DocumentPath(), kHelpFile));
 }
 
 bool TfrmPreviewer::ShowFirstDocument() {
   workspace_->viewer().Store(std::exchange(first_document_, {}));
+  frmLoading->Hide();
   frame_->Show();
-  if (DocumentPath().empty() && server_.StartedForClient()) {
-    // Asking for a document would keep the client waiting, which is about to give one.
-    frmLoading->Hide();
-    return false;
-  }
+  // Asking for a document would keep a client waiting that is about to give one.
+  if (DocumentPath().empty() && server_.StartedForClient()) return false;
   return LoadFile();
 }
 

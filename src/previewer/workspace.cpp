@@ -41,8 +41,8 @@ Workspace::~Workspace() {
 
 void Workspace::Execute(Command command) {
   if (MovesView(command)) return MoveView(command);
-  if (command >= kDebugTestPattern) return Debug(command);
-  if (command >= kAddAutoText) return Annotate(command);
+  if (command >= cmdTestPattern) return Debug(command);
+  if (command >= mnuAddAutoText) return Annotate(command);
   UseDocument(command);
 }
 
@@ -66,24 +66,24 @@ void Workspace::Print() {
 
 void Workspace::MoveView(Command command) {
   switch (command) {
-    case kPageTextChanged:
+    case edtPageNum:
       return edtPageChange(viewer_, frame_.tool_bar().PageBox().Text());
-    case kZoomTextChanged:
+    case edtZoom:
       return edtZoomChange(viewer_, frame_.tool_bar().ZoomBox().Text());
     case kBoxLeft:
       frame_.ShowPageNumber(viewer_.ShownPage());
       return frame_.ShowZoom(viewer_.ZoomPercent());
-    case kPrevPage:
+    case mnuPrevPage:
       return viewer_.GoToPage(viewer_.ShownPage() - 1);
-    case kNextPage:
+    case mnuNextPage:
       return viewer_.GoToPage(viewer_.ShownPage() + 1);
-    case kFirstPage:
+    case mnuFirstPage:
       return viewer_.GoToPage(1);
-    case kLastPage:
+    case mnuLastPage:
       return viewer_.GoToPage(viewer_.TotalPages());
-    case kZoomIn:
+    case mnuZoomIn:
       return ZoomIn(viewer_);
-    case kZoomOut:
+    case mnuZoomOut:
       return ZoomOut(viewer_);
     case kSpinZoomUp:
     case kSpinZoomDown:
@@ -101,23 +101,23 @@ void Workspace::MoveView(Command command) {
 
 void Workspace::UseDocument(Command command) {
   switch (command) {
-    case kOpenFile:
+    case mnuOpenFile:
       return documents_.OpenFile();
-    case kModifyReport:
-      return documents_.ModifyReport();
-    case kRefresh:
+    case mnuModifyReport:
+      return documents_.ModifyReportClick();
+    case mnuRefresh:
       return documents_.Refresh();
-    case kSaveAs:
+    case mnuSaveAs:
       return saves_.SaveAs();
-    case kSaveAsPdf:
+    case mnuSaveAsPDF:
       return saves_.SaveAsPDF();
-    case kSaveAsGraphic:
+    case mnuSaveAsGraphic:
       return saves_.SaveAsGraphic();
-    case kPrintSetup:
+    case mnuPrinterSetup:
       return frmPrintWindow.Show();
-    case kFind:
+    case mnuFind:
       return finds_.FindDialog();
-    case kFindAgain:
+    case mnuAgain:
       return finds_.FindNext();
     default:
       return;
@@ -127,26 +127,26 @@ void Workspace::UseDocument(Command command) {
 void Workspace::Annotate(Command command) {
   ToolBar& bar = frame_.tool_bar();
   switch (command) {
-    case kAddAutoText:
+    case mnuAddAutoText:
       return tools_.AddAutoText1Click();
-    case kAddText:
+    case cmdAddText:
       return tools_.cmdAddTextClick();
-    case kEditText:
+    case cmdEditText:
       return tools_.cmdEditTextClick();
-    case kFilledChanged:
+    case chkFilled:
       return tools_.chkFilledClick(bar.IsFilledChecked());
-    case kWidthChanged:
+    case cboWidth:
       return tools_.cboWidthChange(bar.WidthBox().Text());
-    case kDrawLine:
+    case cmdDrawLine:
       tools_.cmdDrawLineClick();
       break;
-    case kDrawCircle:
+    case cmdDrawCircle:
       tools_.cmdDrawCircleClick();
       break;
-    case kDrawBox:
+    case cmdDrawBox:
       tools_.cmdDrawBoxClick();
       break;
-    case kPickColor:
+    case cmdPickColor:
       tools_.cmdPickColorClick();
       bar.ShowDrawColor(tools_.DrawColor());
       break;
@@ -158,26 +158,26 @@ void Workspace::Annotate(Command command) {
 
 void Workspace::Debug(Command command) {
   switch (command) {
-    case kDebugViewStats:
+    case cmdViewStats:
       return ViewStats(frame_.page(), renderer_, printer_, server_);
-    case kDebugDemoRotate:
+    case cmdDemoRotate:
       return DemoRotatedText(frame_.page());
-    case kDebugRender:
+    case cmdRender:
       return viewer_.Render();
-    case kDebugLoadFromWeb:
+    case cmdLoadFromWeb:
       documents_.LoadFromWeb("http://" MAKER_WEB_ADDRESS "/samples/invoice.txt");
       return;
-    case kDebugTestPattern:
+    case cmdTestPattern:
       renderer_.ToggleTestPattern();
       frame_.page().MarkMargin(renderer_.TestPattern);
       break;
-    case kDebugShowPrintable:
+    case cmdShowPrintable:
       renderer_.DrawPrintableFrame();
       break;
-    case kDebugSetPaperSize:
+    case cmdSetPaperSize:
       viewer_.SetPaperSize();
       break;
-    case kDebugClear:
+    case cmdClear:
       frame_.ClearPage();
       break;
     default:

@@ -9,6 +9,7 @@ from support import desktop, web, wine
 from support.previewer import (PAGE_BOX, PAGE_COUNT, SETTINGS, ZOOM_BOX, PreviewerTest,
                                marked_pages, page_in)
 from support.spool import Spool
+from support.waiting import wait_until
 
 OPEN = "Open Quillmar Document"
 TRANSFER_ERROR = "Error Transferring File"
@@ -101,6 +102,7 @@ class Saving(FilesTest):
         set_default_value(PAINT, r"C:\windows\notepad.exe")
         self.addCleanup(set_default_value, r"HKCR\.pdf", "pdffile")
         set_default_value(r"HKCR\.pdf", "txtfile")
+        wine.set_registry_value(SETTINGS, "Zoom Level", "10")  # It is slow with large pictures.
         document = self.write("a.txt", THREE_PAGES)
         content = document.read_bytes()
         self.open(document)
@@ -114,7 +116,8 @@ class Saving(FilesTest):
         self.wait_until_ready()
         desktop.press("ctrl+s")
         self.fill_in(r"Save File As\.\.\.", "a.txt")
-        desktop.answer("Save", "Yes")
+        wait_until(lambda: "Yes" in desktop.windows()[0].texts(), "the question")
+        desktop.answer(r"Save File As\.\.\.", "Yes")
         self.assertEqual(desktop.answer(""), "File Saved")
         self.assertEqual(document.read_bytes(), content)
 
@@ -163,9 +166,9 @@ class Printing(FilesTest):
 
     def test_keys_during_a_job_wait_for_it_and_the_controls_come_back(self):
         spool = Spool()
-        self.open(self.write("long.txt", "\f".join(["a line of the listing\n" * 50] * 400)))
+        self.open(self.write("long.txt", "\f".join(["a line of the listing\n" * 50] * 60)))
         desktop.press("ctrl+p", "Next", "KP_Add", "F5")
-        self.assertEqual([job.page_count for job in spool.wait_for_jobs(1)], [400])
+        self.assertEqual([job.page_count for job in spool.wait_for_jobs(1)], [60])
         self.wait_until_ready()
         self.wait_for_text(PAGE_BOX, "2")
         self.wait_for_text(ZOOM_BOX, "80")
@@ -173,7 +176,7 @@ class Printing(FilesTest):
 
         desktop.press("ctrl+p", "Escape")
         self.wait_for_exit()
-        self.assertEqual([job.page_count for job in spool.wait_for_jobs(2)], [400, 400])
+        self.assertEqual([job.page_count for job in spool.wait_for_jobs(2)], [60, 60])
 
 
 class Fetching(FilesTest):

@@ -54,7 +54,7 @@ void ViewStats(PageView& page, const engine::tRenderer& renderer, SpoolerPrinter
   WriteResolution(out, renderer.PpiX, renderer.PpiY);
   out << "Size of Invisible Bitmap:" << kEnd;
   WriteSize(out, page.PageBitmap().height(), page.PageBitmap().width());
-  WriteArea(out, "Shadow", page.layout().shadow, page);
+  WriteArea(out, "Shadow", page.layout().shpShadow, page);
   WritePrinter(out, renderer, printer.Handle());
   if (server.ServerReady()) {
     out << "Objects dependent on me:" << server.ObjectCount() << kEnd;

@@ -28,7 +28,6 @@ void DocumentCommands::OpenFile() {
 bool DocumentCommands::AskAndOpen(bool delete_afterwards) {
   // Browsing changes the current folder, on which the shown document's path may depend.
   const std::string shown_folder = base::FullPath(".");
-  loading_.Hide();
 
   bool opened = false;
   if (const auto path = frmOpenDocument.Execute(frame_.handle(), settings_.OpenDir)) {
@@ -41,7 +40,7 @@ bool DocumentCommands::AskAndOpen(bool delete_afterwards) {
 bool DocumentCommands::LoadFromWeb(const std::string& url) {
   const auto go_on = [this] {
     viewer_.renderer().host().RunEvents();
-    return !frame_.IsPostponed(Command::kExit) && !frame_.IsPostponed(Command::kCloseWindow) &&
+    return !frame_.IsPostponed(Command::mnuExit) && !frame_.IsPostponed(Command::kCloseWindow) &&
            !(settings_.ExitOnEsc && frame_.IsPostponed(Command::kEscape));
   };
   bool loaded = false;
@@ -62,7 +61,7 @@ void DocumentCommands::Refresh() {
   }
 }
 
-void DocumentCommands::ModifyReport() {
+void DocumentCommands::ModifyReportClick() {
   if (!viewer_.document().IsFile()) return;
   try {
     ConvertFormFeeds(viewer_.renderer());

@@ -23,7 +23,7 @@ class DocumentCommands {
   bool LoadFromWeb(const std::string& url);
 
   void Refresh();
-  void ModifyReport();
+  void ModifyReportClick();
 
  private:
   bool AskAndOpen(bool delete_afterwards);

@@ -34,12 +34,12 @@ void FindCommands::Search() {
   viewer_.Recount();
   const SearchResults& results = viewer_.search_results();
   frame_.ShowStatus(results.Summary());
-  if (results.pages.empty()) {
+  if (results.FindPages.empty()) {
     win32::ShowMessage("String not found!", "");
     return;
   }
-  frame_.menu().SetEnabled({Command::kFindAgain}, true);
-  viewer_.GoToPage(results.pages.front());
+  frame_.menu().SetEnabled({Command::mnuAgain}, true);
+  viewer_.GoToPage(results.FindPages.front());
 }
 
 // A document that does not open is given up.

@@ -4,7 +4,6 @@
 
 #include "previewer/dialogs/heading_font.h"
 #include "previewer/resources/maker.h"
-#include "previewer/resources/resource_ids.h"
 #include "previewer/version.h"
 #include "win32/message_box.h"
 #include "win32/module.h"
@@ -61,11 +60,10 @@ void TfrmAbout::ShowAboutBox(HWND owner) {
 void TfrmAbout::OnInit() {
   title_font_ = MakeHeadingFont(kTitlePoints, FW_BOLD);
   marquee_font_ = MakeHeadingFont(kMarqueePoints, FW_NORMAL);
-  Item(IDC_TITLE).SetText(Title());
-  Item(IDC_VERSION_LINES)
-      .SetText("-- File Version Info --\r\n" + GetVersionValue("FileDescription") + "\r\n" +
-               GetVersionValue("FileVersion") + "\r\n" + GetVersionValue("ProductVersion") +
-               "\r\n\r\nPDF generation code\r\n  by Pelloran");
+  lblTitle().SetText(Title());
+  txtVersion().SetText("-- File Version Info --\r\n" + GetVersionValue("FileDescription") + "\r\n" +
+                       GetVersionValue("FileVersion") + "\r\n" + GetVersionValue("ProductVersion") +
+                       "\r\n\r\nPDF generation code\r\n  by Pelloran");
 }
 
 void TfrmAbout::OnCommand(int id, int code) {
@@ -76,8 +74,8 @@ void TfrmAbout::OnCommand(int id, int code) {
 void TfrmAbout::OnTimer(int /*id*/) {
   if (!scrolling_) StartTimer(kMarqueeTimer, kMarqueeStepMs);
   scrolling_ = true;
-  Item(IDC_MARQUEE).SetText(std::string(marquee_.Step()));
-  Item(IDC_MARQUEE).Invalidate();
+  lblMarquee().SetText(std::string(marquee_.Step()));
+  lblMarquee().Invalidate();
 }
 
 std::optional<LRESULT> TfrmAbout::OnMessage(const win32::Message& message) {
@@ -88,7 +86,7 @@ std::optional<LRESULT> TfrmAbout::OnMessage(const win32::Message& message) {
     Paint(*reinterpret_cast<const DRAWITEMSTRUCT*>(message.lparam));
     return TRUE;
   } else if (message.id == WM_CTLCOLORSTATIC &&
-             reinterpret_cast<HWND>(message.lparam) == Item(IDC_VERSION_LINES).handle()) {
+             reinterpret_cast<HWND>(message.lparam) == txtVersion().handle()) {
     // White like any other edit box, although it is read-only.
     return DefWindowProcA(handle_, WM_CTLCOLOREDIT, message.wparam, message.lparam);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "previewer/model/marquee.h"
+#include "previewer/resources/resource_ids.h"
 #include "win32/dialog.h"
 #include "win32/handles.h"
 
@@ -15,6 +16,10 @@ class TfrmAbout final : public win32::Dialog {
   void ShowAboutBox(HWND owner);
 
  private:
+  Control lblTitle() const { return Item(IDC_TITLE); }
+  Control lblMarquee() const { return Item(IDC_MARQUEE); }
+  Control txtVersion() const { return Item(IDC_VERSION_LINES); }
+
   void OnInit() override;
   void OnCommand(int id, int code) override;
   void OnTimer(int id) override;

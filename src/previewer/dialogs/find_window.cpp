@@ -1,7 +1,5 @@
 #include "previewer/dialogs/find_window.h"
 
-#include "previewer/resources/resource_ids.h"
-
 namespace previewer {
 
 TfrmFind::TfrmFind() : Dialog(IDD_FIND) {}
@@ -16,8 +14,8 @@ bool TfrmFind::Execute(HWND owner, engine::RenderOptions& search) {
 }
 
 void TfrmFind::OnInit() {
-  Item(IDC_FIND_TEXT).SetText(text_);
-  Item(IDC_MATCH_CASE).SetChecked(match_case_);
+  txtFindStr().SetText(text_);
+  chkMatchCase().SetChecked(match_case_);
 }
 
 void TfrmFind::OnCommand(int id, int /*code*/) {
@@ -31,8 +29,8 @@ std::optional<LRESULT> TfrmFind::OnMessage(const win32::Message& message) {
 }
 
 void TfrmFind::Finish(int result) {
-  text_ = Item(IDC_FIND_TEXT).Text();
-  match_case_ = Item(IDC_MATCH_CASE).IsChecked();
+  text_ = txtFindStr().Text();
+  match_case_ = chkMatchCase().IsChecked();
   End(result);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/layout/render_options.h"
+#include "previewer/resources/resource_ids.h"
 #include "win32/dialog.h"
 
 namespace previewer {
@@ -17,6 +18,9 @@ class TfrmFind final : public win32::Dialog {
   bool Execute(HWND owner, engine::RenderOptions& search);
 
  private:
+  Control txtFindStr() const { return Item(IDC_FIND_TEXT); }
+  Control chkMatchCase() const { return Item(IDC_MATCH_CASE); }
+
   void OnInit() override;
   void OnCommand(int id, int code) override;
   std::optional<LRESULT> OnMessage(const win32::Message& message) override;

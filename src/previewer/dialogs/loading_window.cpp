@@ -2,7 +2,6 @@
 
 #include "engine/text/str_funcs.h"
 #include "previewer/dialogs/heading_font.h"
-#include "previewer/resources/resource_ids.h"
 #include "win32/gdi.h"
 
 namespace previewer {
@@ -17,31 +16,31 @@ constexpr COLORREF kBar = RGB(0x2B, 0x74, 0xD2);
 
 TfrmLoading::TfrmLoading(HWND owner)
     : Dialog(IDD_LOADING),
-      gauge_([this] { Item(IDC_LOADING_GAUGE).Invalidate(); }),
+      gauge_([this] { gauge_bar().Invalidate(); }),
       state_font_(MakeHeadingFont(kStatePoints, FW_BOLD)) {
   CreateModeless(owner);
-  Item(IDC_LOADING_STATE).SetFont(state_font_.get());
+  lblLoading().SetFont(state_font_.get());
 }
 
 void TfrmLoading::Begin(const std::string& state) {
   StopTimer(kHideTimer);
   working_ = true;
-  message_.clear();
-  Item(IDC_LOADING_STATE).SetText(state);
+  txtMsg.clear();
+  lblLoading().SetText(state);
   ShowAtOnce();
 }
 
 void TfrmLoading::DoneLoading() {
   working_ = false;
-  message_.clear();
-  Item(IDC_LOADING_STATE).SetText("Done!");
-  Item(IDC_LOADING_GAUGE).Invalidate();
+  txtMsg.clear();
+  lblLoading().SetText("Done!");
+  gauge_bar().Invalidate();
   UpdateWindow(handle_);
   StartTimer(kHideTimer, kDoneMs);
 }
 
 void TfrmLoading::SetMessage(const std::string& text) {
-  message_ = text;
+  txtMsg = text;
   ShowAtOnce();
 }
 
@@ -52,7 +51,7 @@ void TfrmLoading::Hide() {
 
 void TfrmLoading::ShowAtOnce() {
   if (!IsVisible()) ShowWindow(handle_, SW_SHOWNA);
-  Item(IDC_LOADING_GAUGE).Invalidate();
+  gauge_bar().Invalidate();
   RedrawWindow(handle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
@@ -83,7 +82,7 @@ void TfrmLoading::PaintGauge(const DRAWITEMSTRUCT& item) const {
   FrameRect(dc, &whole, GetSysColorBrush(COLOR_BTNSHADOW));
 
   const std::string text =
-      engine::StrIsBlank(message_) ? std::to_string(gauge_.Percent()) + "%" : message_;
+      engine::StrIsBlank(txtMsg) ? std::to_string(gauge_.Percent()) + "%" : txtMsg;
   const bool full = gauge_.Progress() == gauge_.MaxValue();
   const win32::Selection font(dc, win32::InterfaceFont());
   SetBkMode(dc, TRANSPARENT);

@@ -4,6 +4,7 @@
 
 #include "previewer/model/progress_gauge.h"
 #include "previewer/model/viewer_screen.h"
+#include "previewer/resources/resource_ids.h"
 #include "win32/dialog.h"
 #include "win32/handles.h"
 
@@ -28,6 +29,9 @@ class TfrmLoading final : public win32::Dialog, public LoadingProgress {
   void Hide() override;
 
  private:
+  Control lblLoading() const { return Item(IDC_LOADING_STATE); }
+  Control gauge_bar() const { return Item(IDC_LOADING_GAUGE); }
+
   std::optional<LRESULT> OnMessage(const win32::Message& message) override;
   void OnCommand(int /*id*/, int /*code*/) override {}
   void OnTimer(int /*id*/) override { Hide(); }
@@ -38,7 +42,7 @@ class TfrmLoading final : public win32::Dialog, public LoadingProgress {
 
   ProgressGauge gauge_;
   win32::UniqueFont state_font_;
-  std::string message_;
+  std::string txtMsg;
   bool working_ = true;
 };
 

@@ -1,7 +1,6 @@
 #include "previewer/dialogs/open_document_window.h"
 
 #include "previewer/dialogs/file_dialogs.h"
-#include "previewer/resources/resource_ids.h"
 
 namespace previewer {
 
@@ -13,11 +12,11 @@ std::optional<std::string> TfrmOpenDocument::Execute(HWND owner, const std::stri
   return ChosenPath;
 }
 
-void TfrmOpenDocument::OnInit() { Item(IDC_PATH).SetText(ChosenPath); }
+void TfrmOpenDocument::OnInit() { edtPath().SetText(ChosenPath); }
 
 void TfrmOpenDocument::OnCommand(int id, int code) {
   if (id == IDC_BROWSE) cmdBrowseClick();
-  if (id == IDOK) ChosenPath = Item(IDC_PATH).Text();
+  if (id == IDOK) ChosenPath = edtPath().Text();
   Dialog::OnCommand(id, code);
 }
 
@@ -31,7 +30,7 @@ void TfrmOpenDocument::cmdBrowseClick() {
   const auto path = AskForFileToOpen(handle_, {.filter = "Text files|*.TXT", .folder = folder_});
   if (!path) return;
   ChosenPath = *path;
-  Item(IDC_PATH).SetText(ChosenPath);
+  edtPath().SetText(ChosenPath);
   FocusItem(IDC_PATH);
 }
 

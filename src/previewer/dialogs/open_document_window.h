@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "previewer/resources/resource_ids.h"
 #include "win32/dialog.h"
 
 namespace previewer {
@@ -20,6 +21,8 @@ class TfrmOpenDocument final : public win32::Dialog {
   std::string ChosenPath;
 
  private:
+  Control edtPath() const { return Item(IDC_PATH); }
+
   void OnInit() override;
   void OnCommand(int id, int code) override;
   std::optional<LRESULT> OnMessage(const win32::Message& message) override;

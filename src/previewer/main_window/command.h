@@ -4,58 +4,58 @@
 
 namespace previewer {
 
-// Everything that the user can ask for in the main window. The values are also the ids of the menu
-// items and controls that ask for it.
+// Everything that the user can ask for in the main window. A command that a menu item or a control
+// raises bears its name and is its id; the keys and buttons that do the same share it.
 enum class Command {
   // These work without a document, and wait until a running pass has ended.
-  kExit = 100,
+  mnuExit = 100,
   kCloseWindow,
   kEscape,
-  kPrint,
-  kHelp,
-  kAbout,
+  mnuPrint,
+  mnuDocumentation,
+  mnuAbout,
 
   // These use the document or the renderer, and wait likewise.
-  kOpenFile = 200,
-  kSaveAs,
-  kSaveAsPdf,
-  kSaveAsGraphic,
-  kPrintSetup,
-  kModifyReport,
-  kFind,
-  kFindAgain,
-  kRefresh,
+  mnuOpenFile = 200,
+  mnuSaveAs,
+  mnuSaveAsPDF,
+  mnuSaveAsGraphic,
+  mnuPrinterSetup,
+  mnuModifyReport,
+  mnuFind,
+  mnuAgain,
+  mnuRefresh,
 
-  kAddAutoText = 220,  // explains itself, then acts as kAddText
-  kAddText,
-  kEditText,
-  kDrawLine,
-  kDrawCircle,
-  kDrawBox,
-  kPickColor,
-  kFilledChanged,
-  kWidthChanged,
+  mnuAddAutoText = 220,  // explains itself, then acts as cmdAddText
+  cmdAddText,
+  cmdEditText,
+  cmdDrawLine,
+  cmdDrawCircle,
+  cmdDrawBox,
+  cmdPickColor,
+  chkFilled,
+  cboWidth,
 
-  kDebugTestPattern = 240,
-  kDebugSetPaperSize,
-  kDebugClear,
-  kDebugRepaint,
-  kDebugViewStats,
-  kDebugShowPrintable,
-  kDebugDemoRotate,
-  kDebugRender,
-  kDebugLoadFromWeb,
+  cmdTestPattern = 240,
+  cmdSetPaperSize,
+  cmdClear,
+  cmdRepaint,
+  cmdViewStats,
+  cmdShowPrintable,
+  cmdDemoRotate,
+  cmdRender,
+  cmdLoadFromWeb,
 
   // These only move the view, and are taken in the middle of a pass too.
-  kPageTextChanged = 300,
-  kZoomTextChanged,
+  edtPageNum = 300,
+  edtZoom,
   kBoxLeft,  // the focus has left one of the two boxes
-  kPrevPage,
-  kNextPage,
-  kFirstPage,
-  kLastPage,
-  kZoomIn,
-  kZoomOut,
+  mnuPrevPage,
+  mnuNextPage,
+  mnuFirstPage,
+  mnuLastPage,
+  mnuZoomIn,
+  mnuZoomOut,
   kSpinZoomUp,
   kSpinZoomDown,
   kScrollLeft,
@@ -65,7 +65,10 @@ enum class Command {
 };
 
 constexpr int IdOf(Command command) { return static_cast<int>(command); }
-constexpr bool MovesView(Command command) { return command >= Command::kPageTextChanged; }
+constexpr bool MovesView(Command command) { return command >= Command::edtPageNum; }
+
+constexpr Command cmdPrint = Command::mnuPrint;
+constexpr Command cmdClose = Command::mnuExit;
 
 using CommandHandler = std::function<void(Command)>;
 

@@ -25,29 +25,29 @@ struct Key {
 };
 
 constexpr auto kKeys = std::to_array<Key>({
-    {kCtrl, 'O', Command::kOpenFile, kShortcut},
-    {kCtrl, 'S', Command::kSaveAs, kShortcut},
-    {kCtrl, 'G', Command::kSaveAsGraphic, kShortcut},
-    {kCtrl, 'P', Command::kPrint, kShortcut},
-    {kCtrl, 'M', Command::kModifyReport, kShortcut},
-    {kCtrl, 'F', Command::kFind, kShortcut},
-    {kCtrl, 'A', Command::kFindAgain, kShortcut},
-    {kAlone, VK_F5, Command::kRefresh, kShortcut},
+    {kCtrl, 'O', Command::mnuOpenFile, kShortcut},
+    {kCtrl, 'S', Command::mnuSaveAs, kShortcut},
+    {kCtrl, 'G', Command::mnuSaveAsGraphic, kShortcut},
+    {kCtrl, 'P', Command::mnuPrint, kShortcut},
+    {kCtrl, 'M', Command::mnuModifyReport, kShortcut},
+    {kCtrl, 'F', Command::mnuFind, kShortcut},
+    {kCtrl, 'A', Command::mnuAgain, kShortcut},
+    {kAlone, VK_F5, Command::mnuRefresh, kShortcut},
 
     {kAlone, VK_ESCAPE, Command::kEscape, kOnce},
-    {kAlone, 'F', Command::kFind, kOnce},
-    {kCtrl, VK_HOME, Command::kFirstPage, kOnce},
-    {kCtrl, VK_END, Command::kLastPage, kOnce},
+    {kAlone, 'F', Command::mnuFind, kOnce},
+    {kCtrl, VK_HOME, Command::mnuFirstPage, kOnce},
+    {kCtrl, VK_END, Command::mnuLastPage, kOnce},
 
-    {kAlone, 'A', Command::kFindAgain, kRepeats},
-    {kAlone, 'L', Command::kFindAgain, kRepeats},
-    {kAlone, 'N', Command::kFindAgain, kRepeats},
-    {kCtrl, 'L', Command::kFindAgain, kRepeats},
-    {kCtrl, 'N', Command::kFindAgain, kRepeats},
-    {kAlone, VK_PRIOR, Command::kPrevPage, kRepeats},
-    {kAlone, VK_NEXT, Command::kNextPage, kRepeats},
-    {kAlone, VK_ADD, Command::kZoomIn, kRepeats},
-    {kAlone, VK_SUBTRACT, Command::kZoomOut, kRepeats},
+    {kAlone, 'A', Command::mnuAgain, kRepeats},
+    {kAlone, 'L', Command::mnuAgain, kRepeats},
+    {kAlone, 'N', Command::mnuAgain, kRepeats},
+    {kCtrl, 'L', Command::mnuAgain, kRepeats},
+    {kCtrl, 'N', Command::mnuAgain, kRepeats},
+    {kAlone, VK_PRIOR, Command::mnuPrevPage, kRepeats},
+    {kAlone, VK_NEXT, Command::mnuNextPage, kRepeats},
+    {kAlone, VK_ADD, Command::mnuZoomIn, kRepeats},
+    {kAlone, VK_SUBTRACT, Command::mnuZoomOut, kRepeats},
     {kAlone, VK_LEFT, Command::kScrollLeft, kRepeats},
     {kAlone, VK_RIGHT, Command::kScrollRight, kRepeats},
     {kAlone, VK_UP, Command::kScrollUp, kRepeats},
@@ -74,7 +74,7 @@ bool Keyboard::HandleKeyDown(const MSG& message, bool typing) {
 
   const bool was_down = HIWORD(message.lParam) & KF_REPEAT;
   if (key->kind == kRepeats) {
-    held_ = key->command;
+    RepeatKey = key->command;
     SetTimer(window_, kRepeatTimer, kFirstTickMs, nullptr);
   }
   if (key->kind == kRepeats || !was_down) handler_(key->command);
@@ -84,15 +84,15 @@ bool Keyboard::HandleKeyDown(const MSG& message, bool typing) {
 }
 
 void Keyboard::HandleKeyUp() {
-  held_.reset();
-  repeating_ = false;
+  RepeatKey.reset();
+  Repeating = false;
   KillTimer(window_, kRepeatTimer);
 }
 
 void Keyboard::tmrKeyRepeatTimer() {
-  if (!held_) return;
-  if (std::exchange(repeating_, true)) {
-    handler_(*held_);
+  if (!RepeatKey) return;
+  if (std::exchange(Repeating, true)) {
+    handler_(*RepeatKey);
   } else {
     SetTimer(window_, kRepeatTimer, kRepeatMs, nullptr);
   }

@@ -24,8 +24,8 @@ class Keyboard {
  private:
   HWND window_;
   CommandHandler handler_;
-  std::optional<Command> held_;
-  bool repeating_ = false;
+  std::optional<Command> RepeatKey;
+  bool Repeating = false;
 };
 
 }  // namespace previewer

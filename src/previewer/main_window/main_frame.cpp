@@ -33,8 +33,8 @@ MainFrame::MainFrame(CommandHandler handler) : handler_(std::move(handler)) {
 
   const auto raise = [this](Command command) { Raise(command); };
   tool_bar_.emplace(handle_, raise, [this] { FormResize(); });
-  page_.emplace(handle_, [this] { tool_bar_->PageBox().Focus(); });
-  status_bar_ = Control::Create(handle_, kStatusBarId, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP);
+  page_.emplace(handle_, [this] { FocusPageBox(); });
+  StatusBar = Control::Create(handle_, kStatusBarId, STATUSCLASSNAMEA, "", SBARS_SIZEGRIP);
   keyboard_.emplace(handle_, raise);
   input_filter_.emplace([this](MSG& message) { return FilterInput(message); });
   FormResize();
@@ -64,15 +64,20 @@ void MainFrame::BecameIdle() {
 
 void MainFrame::SetPrintEnabled(bool on) {
   print_enabled_ = on;
-  menu_.SetVisible({Command::kPrint, Command::kPrintSetup}, on);
+  menu_.SetVisible({Command::mnuPrint, Command::mnuPrinterSetup}, on);
   tool_bar_->SetPrintVisible(on);
 }
 
 void MainFrame::SetPrintMode(bool on) {
-  menu_.SetEnabled({Command::kPrint, Command::kPrintSetup}, !on);
+  menu_.SetEnabled({Command::mnuPrint, Command::mnuPrinterSetup}, !on);
   tool_bar_->SetPrintMode(on);
-  // The frame keeps the keys while the page box is disabled, and hands them on otherwise.
-  if (GetActiveWindow() == handle_) SetFocus(on ? handle_ : tool_bar_->PageBox().handle());
+  if (GetActiveWindow() == handle_) FocusPageBox();
+}
+
+// While the box is disabled the frame takes the keys, which would be lost without any focus.
+void MainFrame::FocusPageBox() {
+  const Control box = tool_bar_->PageBox();
+  SetFocus(box.IsEnabled() ? box.handle() : handle_);
 }
 
 void MainFrame::PaintPage() {
@@ -85,13 +90,13 @@ void MainFrame::ShowCaption(const std::string& caption) {
 }
 
 void MainFrame::ShowPageCount(int pages) {
-  tool_bar_->Item(kPageCountLabel).SetText("out of " + std::to_string(pages));
+  tool_bar_->Item(lblPageCount).SetText("out of " + std::to_string(pages));
 }
 
 // Keys arrive outside any window procedure, so this is where their failures are caught.
 void MainFrame::Raise(Command command) {
   // The keys for the next hit work even while its menu item is disabled.
-  if (command != Command::kFindAgain && !menu_.Offers(command)) return;
+  if (command != Command::mnuAgain && !menu_.Offers(command)) return;
   try {
     handler_(command);
   } catch (const std::exception& error) {
@@ -105,7 +110,7 @@ std::optional<LRESULT> MainFrame::OnMessage(const win32::Message& message) {
       if (keyboard_ && !HIWORD(message.wparam)) OnActivate(LOWORD(message.wparam) != WA_INACTIVE);
       return 0;
     case WM_SETFOCUS:
-      if (keyboard_) tool_bar_->PageBox().Focus();
+      if (keyboard_) FocusPageBox();
       return 0;
     case WM_ENABLE:
     case WM_ENTERMENULOOP:  // The release of a held key would go elsewhere.
@@ -125,19 +130,21 @@ std::optional<LRESULT> MainFrame::OnMessage(const win32::Message& message) {
 void MainFrame::OnActivate(bool active) {
   keyboard_->HandleKeyUp();
   tool_bar_->ForgetLabelClicks();
-  if (active) {
-    SetFocus(IsChild(handle_, last_focus_) ? last_focus_ : tool_bar_->PageBox().handle());
-  } else {
+  if (!active) {
     last_focus_ = GetFocus();
+  } else if (IsChild(handle_, last_focus_) && IsWindowEnabled(last_focus_)) {
+    SetFocus(last_focus_);
+  } else {
+    FocusPageBox();
   }
 }
 
 void MainFrame::FormResize() {
-  if (!status_bar_.handle()) return;
+  if (!StatusBar.handle()) return;
   const RECT client = ClientRect();
   const int top = tool_bar_->Arrange(client.right);
-  status_bar_.Send(WM_SIZE);
-  const int bottom = client.bottom - win32::Height(status_bar_.ScreenRect());
+  StatusBar.Send(WM_SIZE);
+  const int bottom = client.bottom - win32::Height(StatusBar.ScreenRect());
   page_->SetBounds(0, top, client.right, std::max(bottom - top, 0));
 }
 

@@ -45,7 +45,7 @@ class MainFrame final : public win32::Window, public ViewerScreen {
   void ShowPageNumber(int page) override { tool_bar_->ShowNumber(tool_bar_->PageBox(), page); }
   void ShowZoom(int percent) override { tool_bar_->ShowNumber(tool_bar_->ZoomBox(), percent); }
   void ShowPageCount(int pages) override;
-  void ShowStatus(const std::string& text) override { status_bar_.SetText(text); }
+  void ShowStatus(const std::string& text) override { StatusBar.SetText(text); }
   void BecameIdle() override;
 
  private:
@@ -57,6 +57,7 @@ class MainFrame final : public win32::Window, public ViewerScreen {
 
   void Raise(Command command);
   void FormResize();
+  void FocusPageBox();
   void OnActivate(bool active);
   bool FilterInput(MSG& message);
 
@@ -70,7 +71,7 @@ class MainFrame final : public win32::Window, public ViewerScreen {
   // Made once the window exists.
   std::optional<ToolBar> tool_bar_;
   std::optional<PageView> page_;
-  win32::Control status_bar_;
+  win32::Control StatusBar;
   std::optional<Keyboard> keyboard_;
   std::optional<win32::MessageFilter> input_filter_;
 };

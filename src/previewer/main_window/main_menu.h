@@ -26,8 +26,8 @@ class MainMenu {
   void FillMenus();
 
   HMENU bar_;
-  std::set<Command> hidden_ = {Command::kHelp};
-  std::set<Command> disabled_ = {Command::kFindAgain};
+  std::set<Command> hidden_ = {Command::mnuDocumentation};
+  std::set<Command> disabled_ = {Command::mnuAgain};
 };
 
 }  // namespace previewer

@@ -38,10 +38,10 @@ void PageView::MarkMargin(bool marked) {
 }
 
 void PageView::OnPaint(HDC dc, const RECT& area) {
-  const RECT sheet = OnScreen(layout_.sheet);
+  const RECT sheet = OnScreen(layout_.shpNonPrintable);
   const RECT image = ImageRect();
   FillRect(dc, &area, GetSysColorBrush(COLOR_APPWORKSPACE));
-  Fill(dc, OnScreen(layout_.shadow), kShadow);
+  Fill(dc, OnScreen(layout_.shpShadow), kShadow);
   Fill(dc, sheet, margin_marked_ ? kMarkedMargin : kPaper);
 
   if (RECT part; IntersectRect(&part, &image, &area)) {
@@ -77,22 +77,22 @@ void PageView::MouseDown(POINT point) {
     tool_pressed_ = true;
     tools_->MouseDown(OnPage(point));
   } else {
-    drag_anchor_ = {point.x + ScrollOffset().x, point.y + ScrollOffset().y};
+    DragAnchor = {point.x + ScrollOffset().x, point.y + ScrollOffset().y};
     SetCursor(fist_);
   }
 }
 
 void PageView::MouseMove(POINT point, bool button_down) {
   if (tool_pressed_) tools_->MouseMove(OnPage(point));
-  if (!drag_anchor_) return;
-  SetScrollPosition(ScrollAxis::kHorizontal, drag_anchor_->x - point.x);
-  SetScrollPosition(ScrollAxis::kVertical, drag_anchor_->y - point.y);
+  if (!DragAnchor) return;
+  SetScrollPosition(ScrollAxis::kHorizontal, DragAnchor->x - point.x);
+  SetScrollPosition(ScrollAxis::kVertical, DragAnchor->y - point.y);
   if (!button_down) MouseUp(point);
 }
 
 void PageView::MouseUp(POINT point) {
   ReleaseCapture();
-  drag_anchor_.reset();
+  DragAnchor.reset();
   if (std::exchange(tool_pressed_, false)) tools_->MouseUp(OnPage(point));
   ShowCursorAtMouse();
   on_mouse_up_();
@@ -120,7 +120,7 @@ RECT PageView::OnScreen(const Area& area) const {
 }
 
 PagePoint PageView::OnPage(POINT point) const {
-  const RECT sheet = OnScreen(layout_.sheet);
+  const RECT sheet = OnScreen(layout_.shpNonPrintable);
   const RECT image = ImageRect();
   return {.paper = {point.x - sheet.left, point.y - sheet.top},
           .image = {point.x - image.left, point.y - image.top}};

@@ -52,7 +52,7 @@ class PageView final : public ScrollBox {
   AnnotationTools* tools_ = nullptr;
   bool margin_marked_ = false;
   bool tool_pressed_ = false;
-  std::optional<POINT> drag_anchor_;  // The grabbed point of the content, while dragging.
+  std::optional<POINT> DragAnchor;  // The grabbed point of the content, while dragging.
   HCURSOR hand_;
   HCURSOR fist_;
 };

@@ -107,7 +107,7 @@ void ToolBar::SetGlyph(int id, win32::UniqueIcon glyph) {
 }
 
 bool ToolBar::IsShown(const ToolBarItem& item) const {
-  if (item.id == IdOf(Command::kPrint)) return print_visible_;
+  if (item.id == IdOf(cmdPrint)) return print_visible_;
   return debug_visible_ || !item.IsDebugButton();
 }
 
@@ -139,7 +139,7 @@ void ToolBar::ShowNumber(Control box, int number) {
 }
 
 void ToolBar::ShowDrawColor(COLORREF color) {
-  SetGlyph(IdOf(Command::kPickColor), MakeSwatch(color, Scaled(kGlyphSize)));
+  SetGlyph(IdOf(Command::cmdPickColor), MakeSwatch(color, Scaled(kGlyphSize)));
 }
 
 void ToolBar::SetPrintVisible(bool visible) {
@@ -149,7 +149,7 @@ void ToolBar::SetPrintVisible(bool visible) {
 
 void ToolBar::SetPrintMode(bool on) {
   for (const Control control :
-       {PageBox(), Item(kPageSpin), ZoomBox(), Item(kZoomSpin), Item(IdOf(Command::kPrint))}) {
+       {PageBox(), Item(spnPageNum), ZoomBox(), Item(spnZoom), Item(IdOf(cmdPrint))}) {
     control.SetEnabled(!on);
   }
 }
@@ -174,7 +174,7 @@ void ToolBar::OnCommand(int id, int code) {
   const auto command = static_cast<Command>(id);
   switch (item->kind) {
     case Kind::kLabel:
-      if (id != kPercentLabel && label_clicks_.Click(TripleClick::Clock::now())) {
+      if (id != lblPercent && label_clicks_.Click(TripleClick::Clock::now())) {
         debug_visible_ = !debug_visible_;
         on_items_changed_();
       }
@@ -199,8 +199,8 @@ void ToolBar::OnCommand(int id, int code) {
 LRESULT ToolBar::OnNotify(NMHDR& header) {
   if (header.code != UDN_DELTAPOS) return 0;
   const bool up = reinterpret_cast<NMUPDOWN&>(header).iDelta > 0;
-  if (header.idFrom == kPageSpin) {
-    Post(up ? Command::kPrevPage : Command::kNextPage);
+  if (header.idFrom == spnPageNum) {
+    Post(up ? Command::mnuPrevPage : Command::mnuNextPage);
     PageBox().Focus();
   } else {
     Post(up ? Command::kSpinZoomUp : Command::kSpinZoomDown);

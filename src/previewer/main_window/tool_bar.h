@@ -21,10 +21,10 @@ class ToolBar final : public win32::Window {
   // Takes the top of the parent, and returns the height that it needs.
   int Arrange(int width);
 
-  win32::Control PageBox() const { return Item(IdOf(Command::kPageTextChanged)); }
-  win32::Control ZoomBox() const { return Item(IdOf(Command::kZoomTextChanged)); }
-  win32::Control WidthBox() const { return Item(IdOf(Command::kWidthChanged)); }
-  bool IsFilledChecked() const { return Item(IdOf(Command::kFilledChanged)).IsChecked(); }
+  win32::Control PageBox() const { return Item(IdOf(Command::edtPageNum)); }
+  win32::Control ZoomBox() const { return Item(IdOf(Command::edtZoom)); }
+  win32::Control WidthBox() const { return Item(IdOf(Command::cboWidth)); }
+  bool IsFilledChecked() const { return Item(IdOf(Command::chkFilled)).IsChecked(); }
   engine::TGauge& RenderGauge() { return gauge_; }
 
   // Changes the page box or the zoom box without raising its command.

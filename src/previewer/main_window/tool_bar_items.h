@@ -12,12 +12,12 @@ namespace previewer {
 
 // The controls that stand for no command. All others have the id of theirs.
 enum ToolBarId {
-  kPageLabel = 400,
-  kPageCountLabel,
-  kZoomLabel,
-  kPercentLabel,
-  kPageSpin,
-  kZoomSpin,
+  lblPage = 400,
+  lblPageCount,
+  lblZoom,
+  lblPercent,
+  spnPageNum,
+  spnZoom,
   kRenderGauge,
 };
 
@@ -40,7 +40,7 @@ struct ToolBarItem {
   std::optional<Glyph> glyph;
 
   bool IsDebugButton() const {
-    return id >= IdOf(Command::kDebugTestPattern) && id <= IdOf(Command::kDebugLoadFromWeb);
+    return id >= IdOf(Command::cmdTestPattern) && id <= IdOf(Command::cmdLoadFromWeb);
   }
 };
 

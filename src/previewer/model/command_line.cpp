@@ -30,15 +30,15 @@ CommandLine CommandLine::Parse(Parameters parameters) {
   CommandLine line;
   for (const std::string& parameter : parameters) {
     if (IsOneOf(parameter, {"/DELETE", "/DEL", "/D"})) {
-      line.delete_document = true;
+      line.DeleteDocument = true;
     } else if (IsOneOf(parameter, {"/REGSVR", "/REG", "/R"})) {
       line.registrations.push_back(Registration::kRegister);
     } else if (IsOneOf(parameter, {"/UNREGSVR", "/UNREG", "/U"})) {
       line.registrations.push_back(Registration::kUnregister);
     } else if (IsOneOf(parameter, {"/PREVIEW", "/VIEW", "/V"})) {
-      line.preview = true;
+      line.PreviewSwitch = true;
     } else if (IsOneOf(parameter, {"/PRINT", "/P"})) {
-      line.print = true;
+      line.PrintSwitch = true;
     } else if (!parameter.empty() && !IsSwitch(parameter)) {
       line.document = parameter;
     }

@@ -20,10 +20,10 @@ enum class Registration { kRegister, kUnregister };
 struct CommandLine {
   static CommandLine Parse(Parameters parameters);
 
-  std::string document;          // a path or an address; the last one given wins
-  bool delete_document = false;  // /DELETE
-  bool preview = false;          // /PREVIEW: stay open after /PRINT
-  bool print = false;            // /PRINT
+  std::string document;         // a path or an address; the last one given wins
+  bool DeleteDocument = false;  // /DELETE
+  bool PreviewSwitch = false;   // /PREVIEW: stay open after /PRINT
+  bool PrintSwitch = false;     // /PRINT
 
   std::vector<Registration> registrations;  // /REGSVR and /UNREGSVR, in the order given
   bool only_registers = false;              // one of them is the only parameter

@@ -11,19 +11,19 @@ class Marquee {
  public:
   explicit Marquee(std::string_view notice) : text_(std::string(kLeadIn, ' ').append(notice)) {}
 
-  void Restart() { position_ = 0; }
+  void Restart() { MarqueePos = 0; }
 
   // The text to show after one more step.
   std::string_view Step() {
-    if (position_ >= text_.size()) Restart();
-    return std::string_view(text_).substr(position_++);
+    if (MarqueePos >= text_.size()) Restart();
+    return std::string_view(text_).substr(MarqueePos++);
   }
 
  private:
   static constexpr std::size_t kLeadIn = 65;
 
   std::string text_;
-  std::size_t position_ = 0;
+  std::size_t MarqueePos = 0;
 };
 
 }  // namespace previewer

@@ -5,18 +5,18 @@
 namespace previewer {
 
 std::optional<int> SearchResults::PageAfter(int page) const {
-  const auto next = std::upper_bound(pages.begin(), pages.end(), page);
-  if (next == pages.end()) return std::nullopt;
+  const auto next = std::upper_bound(FindPages.begin(), FindPages.end(), page);
+  if (next == FindPages.end()) return std::nullopt;
   return *next;
 }
 
 std::string SearchResults::Summary() const {
-  if (pages.empty()) return "Not Found!";
+  if (FindPages.empty()) return "Not Found!";
   std::string text = std::to_string(hits) + (hits > 1 ? " Occurances Found" : " Occurance Found");
-  if (pages.size() == 1) return text;
+  if (FindPages.size() == 1) return text;
 
   const char* separator = " on Pages ";
-  for (const int page : pages) {
+  for (const int page : FindPages) {
     text += separator + std::to_string(page);
     separator = ",";
   }

@@ -9,7 +9,7 @@ namespace previewer {
 // What a search of the whole document found.
 struct SearchResults {
   int hits = 0;
-  std::vector<int> pages;  // ascending, each once
+  std::vector<int> FindPages;  // ascending, each once
 
   // The first page after `page` that has a hit. The search does not wrap around.
   std::optional<int> PageAfter(int page) const;

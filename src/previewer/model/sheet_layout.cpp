@@ -17,17 +17,17 @@ SheetLayout SheetLayout::For(const PageMeasures& page) {
   const double margin_y = page.offset_y_in * page.ppi_y;
 
   SheetLayout layout;
-  layout.sheet = {kSheetCorner, kSheetCorner, page.width_px + Round(margin_x * 2),
-                  page.height_px + Round(margin_y * 2)};
+  layout.shpNonPrintable = {kSheetCorner, kSheetCorner, page.width_px + Round(margin_x * 2),
+                            page.height_px + Round(margin_y * 2)};
   layout.image = {kSheetCorner + Round(margin_x), kSheetCorner + Round(margin_y), page.width_px,
                   page.height_px};
-  layout.shadow = {Round(kSheetCorner + page.ppi_x * kShadowOffsetIn),
-                   Round(kSheetCorner + page.ppi_y * kShadowOffsetIn), layout.sheet.width,
-                   layout.sheet.height};
+  layout.shpShadow = {Round(kSheetCorner + page.ppi_x * kShadowOffsetIn),
+                      Round(kSheetCorner + page.ppi_y * kShadowOffsetIn),
+                      layout.shpNonPrintable.width, layout.shpNonPrintable.height};
   layout.content_width =
-      Round(page.ppi_x * kTrailingMarginIn + layout.shadow.left + layout.shadow.width);
+      Round(page.ppi_x * kTrailingMarginIn + layout.shpShadow.left + layout.shpShadow.width);
   layout.content_height =
-      Round(page.ppi_y * kTrailingMarginIn + layout.shadow.top + layout.shadow.height);
+      Round(page.ppi_y * kTrailingMarginIn + layout.shpShadow.top + layout.shpShadow.height);
   return layout;
 }
 

@@ -26,9 +26,10 @@ struct PageMeasures {
 struct SheetLayout {
   static SheetLayout For(const PageMeasures& page);
 
-  Area sheet;  // the whole paper; its unprintable margin is taken to be alike on both sides
-  Area image;  // the printable area, which the page bitmap fills
-  Area shadow;
+  Area shpNonPrintable;  // the whole paper; its unprintable margin is taken to be alike on both
+                         // sides
+  Area image;            // the printable area, which the page bitmap fills
+  Area shpShadow;
   int content_width = 0;
   int content_height = 0;
 };

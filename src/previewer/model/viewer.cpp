@@ -37,7 +37,7 @@ void Viewer::SetZoom(int percent) {
 }
 
 void Viewer::Render() {
-  render_again_ = true;
+  RenderAgain = true;
   if (drawing_) renderer_.StopRendering();
   if (!IsBusy()) RunJob([] {});
 }
@@ -115,7 +115,7 @@ bool Viewer::Load(int page) {
     CountPages();
     wanted_page_ = page <= total_pages_ ? page : 1;
     screen_.ShowCaption(document_.DocPath() + " -- Quillmar");
-    render_again_ = true;
+    RenderAgain = true;
     CatchUp();
     loading_.DoneLoading();
   });
@@ -124,11 +124,11 @@ bool Viewer::Load(int page) {
 
 // Meets what has been asked for, and then what was asked for while that ran.
 void Viewer::CatchUp() {
-  while (std::exchange(render_again_, false)) {
+  while (std::exchange(RenderAgain, false)) {
     if (std::exchange(count_again_, false)) {
       ApplyZoom();
       CountPages();
-      render_again_ = true;
+      RenderAgain = true;
     } else {
       DrawPage();
     }
@@ -175,7 +175,7 @@ void Viewer::DrawPage() {
     const base::ScopedValue drawing(drawing_, true);
     renderer_.RenderFile(gauge, page, page);
   });
-  if (!render_again_) screen_.PaintPage();
+  if (!RenderAgain) screen_.PaintPage();
 }
 
 void Viewer::RunPass(std::string_view failure, const std::function<void(engine::TGauge*)>& pass) {

@@ -87,7 +87,7 @@ class Viewer {
 
   int jobs_ = 0;
   bool drawing_ = false;
-  bool render_again_ = false;
+  bool RenderAgain = false;
   bool count_again_ = false;
 };
 

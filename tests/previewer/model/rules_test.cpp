@@ -31,16 +31,19 @@ TEST(CommandLineTest, SwitchesTakeOnePrefixAndAnyCase) {
 TEST(CommandLineTest, LastDocumentWinsAndOnlySlashSwitchesCount) {
   const auto line = CommandLine::Parse(Words{"a.txt", "/p", "B.txt", "", "-D", "/view", "/other"});
   EXPECT_EQ(line.document, "B.txt");
-  EXPECT_TRUE(line.print && line.preview);
-  EXPECT_FALSE(line.delete_document);
+  EXPECT_TRUE(line.PrintSwitch && line.PreviewSwitch);
+  EXPECT_FALSE(line.DeleteDocument);
   EXPECT_TRUE(CommandLine::Parse(Words{"/u"}).only_registers);
   EXPECT_FALSE(CommandLine::Parse(Words{"/r", "a.txt"}).only_registers);
 }
 
 TEST(NamesTest, FolderKeepsItsSlashOnlyAtARoot) {
-  const Pair cases[] = {{R"(C:\dir\file)", R"(C:\dir)"}, {R"(C:\dir\)", R"(C:\dir)"},
-                        {R"(C:\file)", R"(C:\)"},        {R"(\name)", R"(\)"},
-                        {"C:file", "C:"},                {"file.txt", ""},
+  const Pair cases[] = {{R"(C:\dir\file)", R"(C:\dir)"},
+                        {R"(C:\dir\)", R"(C:\dir)"},
+                        {R"(C:\file)", R"(C:\)"},
+                        {R"(\name)", R"(\)"},
+                        {"C:file", "C:"},
+                        {"file.txt", ""},
                         {"", ""}};
   for (const auto& [path, folder] : cases) EXPECT_EQ(FolderOfPath(path), folder) << path;
 }
@@ -77,10 +80,10 @@ TEST(NamesTest, TemporaryFilesAreNewAndInTemp) {
 
 TEST(SheetLayoutTest, MarginsShadowAndContentFollowEachAxis) {
   const SheetLayout layout = SheetLayout::For({100, 200, 0.25, 0.1, 800, 2160});
-  const int corner = layout.sheet.left;
-  EXPECT_EQ(layout.sheet, (Area{corner, corner, 850, 2200}));
+  const int corner = layout.shpNonPrintable.left;
+  EXPECT_EQ(layout.shpNonPrintable, (Area{corner, corner, 850, 2200}));
   EXPECT_EQ(layout.image, (Area{corner + 25, corner + 20, 800, 2160}));
-  EXPECT_EQ(layout.shadow, (Area{corner + 25, corner + 50, 850, 2200}));
+  EXPECT_EQ(layout.shpShadow, (Area{corner + 25, corner + 50, 850, 2200}));
   EXPECT_EQ(layout.content_height, corner + 50 + 2200 + 100);
 }
 

@@ -96,7 +96,8 @@ TEST_F(ViewerTest, PageBoxAlwaysEndsOnThePageOnView) {
 TEST_F(ViewerTest, ZoomIsTakenAsAPercentageOrRefused) {
   Open("a.qm", Pages(1));
   const std::pair<const char*, int> cases[] = {
-      {"50", 50}, {"0", 50}, {"f", 50}, {"5", 5}, {"1004", 1004}, {"5000", 1004}, {"2147483647", 1004},
+      {"50", 50},           {"0", 50}, {"f", 50}, {"5", 5}, {"1004", 1004}, {"5000", 1004},
+      {"2147483647", 1004},
   };
   for (const auto& [text, zoom] : cases) {
     edtZoomChange(viewer, text);
