@@ -36,7 +36,7 @@ std::optional<std::string> DownloadUpdate(Services& services, const Application&
                                           const Update& update) {
   const std::string file_name = std::string(base::Trim(application.name)) + '.' +
                                 std::string(base::Trim(update.version_text)) + ".appl";
-  const std::string archive = services.folders.gcDataDir + file_name;
+  std::string archive = services.folders.gcDataDir + file_name;
 
   DownloadProgress progress;
   ReadOptions options;

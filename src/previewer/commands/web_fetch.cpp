@@ -58,7 +58,7 @@ std::optional<std::string> FetchFromWeb(const std::string& url,
                                         const std::function<bool()>& go_on) {
   try {
     win32::HttpGet get(url, {.agent = "QM3", .proxy = UsersProxy()});
-    const std::string path = MakeTempFileName();
+    std::string path = MakeTempFileName();
     base::ScopeExit remove([&] { base::TryRemove(path); });
     if (!Transfer(get, path, go_on)) return std::nullopt;
     remove.Dismiss();

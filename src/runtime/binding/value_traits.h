@@ -66,6 +66,8 @@ struct ValueTraits<Array> : ValueTraits<ArrayPtr> {
 template <>
 struct ValueTraits<Value> {
   static bool Fits(const Value&) { return true; }
+  // The argument outlives the call that it is converted for.
+  // NOLINTNEXTLINE(bugprone-return-const-ref-from-parameter)
   static const Value& From(const Value& value) { return value; }
 };
 
