@@ -202,10 +202,13 @@ class Lifetime(AutomationTest):
 
     def test_a_call_during_an_export_waits_for_it(self):
         self.write("long.qm", "{B}line{/B} of {I}text{/I}\n" * 300_000)
-        other = self.client('Pause\nDo Until q.Visible : Loop\nShow q.LoadReport("short")\n'
-                            'Show q.SaveAsPDF(here & "short.pdf")', "other.vbs")
+        other = self.client('Pause\nShow q.LoadReport("short")\nShow q.SaveAsPDF(here & "short.pdf")',
+                            "other.vbs")
         other.output()
         exporter = self.client('q.LoadFile here & "long.qm"\nShow q.SaveAsPDF(here & "long.pdf")')
+        # The previewer is shown for as long as the export runs. Calls that arrive meanwhile stay
+        # queued until it is over, and then succeed.
+        desktop.wait_for_window(PREVIEWER, active=False)
         self.assertEqual((other.resume(), exporter.output()), (["1", "0"], ["0"]))
         self.assertEqual((self.folder / "long.pdf").read_bytes().count(b"(line)"), 300_000)
         self.assertEqual(pdf_text(self.folder / "short.pdf"), ["short"])
@@ -248,6 +251,9 @@ class Lifetime(AutomationTest):
         self.assertEqual(client.resume(), [])
         self.assertLess(usage()[0], memory + 1024)
         self.assertLessEqual(usage()[1], files + 2)
+        # A server that has to be killed stays registered with Wine and fails the next clients.
+        self.assertEqual(client.resume(), [])
+        wait_equal(servers, [])
         for i in range(1, 501):
             self.assertIn(b"(report%d)" % i, (self.folder / f"{i}.pdf").read_bytes())
 
