@@ -68,6 +68,18 @@ class FormTest(UpdateTest):
         self.assertEqual(self.installed()["reports/table.frx"], b"report")
         self.assert_runs("1.1.0", self.launch())  # Nothing new, and nothing to click.
 
+    def test_a_mode_that_cannot_be_stored_is_explained(self):
+        publishing.write_key_file(self.home / "LEAGUE.KEY", self.server.url + "/update/league")
+        process = self.launch()
+        form = desktop.wait_for_window(FORM)
+        (self.home / "LEAGUE.KEY").unlink()
+        desktop.click(*form.child("line").center, times=2)
+        wait_until(lambda: form.now().child("Edit").text.startswith("Error Setting Preference: "),
+                   "the error in the description box")
+        desktop.screenshot(form, "update-form-mode-error")
+        click_when_offered("Skip Update")
+        self.assert_runs("1.0.0", process)
+
     def test_escape_cancels_a_download(self):
         cancelled = threading.Event()
         self.addCleanup(cancelled.set)
@@ -117,6 +129,7 @@ class MessageBoxTest(UpdateTest):
         process = self.launch()
         desktop.screenshot(desktop.wait_for_window(r"Install Update\?"), "update-question")
         desktop.answer(r"Install Update\?", "Cancel")
+        desktop.screenshot(desktop.wait_for_window("Goodbye", active=False), "launcher-goodbye")
         self.assertEqual(process.wait(PATIENCE), 0)
         self.assertFalse((self.home / "players.dbf").exists())
 
