@@ -86,8 +86,13 @@ class AutomationTest(SystemTest):
         self.addCleanup(self.end_servers)
 
     def end_servers(self):
-        for server in servers():
+        """A server still running here was left by a test that failed. Wine would keep its class
+        registered after a kill and fail the next clients, so Wine is started afresh."""
+        left = servers()
+        for server in left:
             os.kill(int(server.name), 9)
+        if left:
+            wine.restart()
 
     def cscript(self, script, *arguments):
         process = self.start("cscript", "//nologo", script, *arguments, stdout=subprocess.PIPE,
@@ -250,7 +255,8 @@ class Lifetime(AutomationTest):
         memory, files = usage()
         self.assertEqual(client.resume(), [])
         self.assertLess(usage()[0], memory + 1024)
-        self.assertLessEqual(usage()[1], files + 2)
+        # A leak would grow with each of the 450 rounds; Wine itself opens a few files now and then.
+        self.assertLessEqual(usage()[1], files + 16)
         # A server that has to be killed stays registered with Wine and fails the next clients.
         self.assertEqual(client.resume(), [])
         wait_equal(servers, [])
