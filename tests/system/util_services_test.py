@@ -8,6 +8,7 @@ import shutil
 import socket
 import subprocess
 import time
+import zipfile
 import zoneinfo
 from datetime import datetime
 
@@ -150,3 +151,29 @@ class UtilServicesTest(SystemTest):
         self.write("LOADER.INI", "[Scrambler]\nKey=Ud\n")
         run = self.probe(self.folder / shutil.copy(PROBE, self.folder))
         self.assertEqual(run("? Scram('AB')"), "387976")
+
+    def test_other_readers_accept_our_archives(self):
+        # Random bytes do not shrink, so the last one outgrows the data part kept in memory.
+        big = self.write("big.bin", random.randbytes(17_000_000))
+        entries = {"dir1/": b"", "dir1/a.txt": b" " * 3000, "empty": b""}
+        run = self.probe()
+        for archive, use_table, spilled in (("plain.zip", ".F.", ".F."),
+                                            ("from the start.zip", ".T.", ".T."),
+                                            ("big.zip", ".F.", ".T.")):
+            run("z = CreateObject('zipFile')", f"z.usecursor = {use_table}",
+                r"z.add_dir('dir1\')", r"z.add_file(SPACE(3000), 'dir1\a.txt')",
+                "z.add_file('', 'empty')")
+            expected = dict(entries)
+            if archive == "big.zip":
+                self.assertEqual(run(f"? z.AddFileByName('{wine.windows_path(big)}', 'big.bin')"),
+                                 ".T.")
+                expected["big.bin"] = big.read_bytes()
+            self.assertEqual(run("? z.datasec == '%OVERFLOW%'"), spilled)
+            run(f"z.WriteFile('{wine.windows_path(self.folder / archive)}')")
+
+            tested = subprocess.run(["unzip", "-t", self.folder / archive], capture_output=True,
+                                    text=True, check=False)
+            self.assertEqual(tested.returncode, 0, tested.stdout + tested.stderr)
+            with zipfile.ZipFile(self.folder / archive) as reader:
+                self.assertIsNone(reader.testzip())
+                self.assertEqual({name: reader.read(name) for name in reader.namelist()}, expected)
