@@ -171,9 +171,24 @@ class UtilServicesTest(SystemTest):
             self.assertEqual(run("? z.datasec == '%OVERFLOW%'"), spilled)
             run(f"z.WriteFile('{wine.windows_path(self.folder / archive)}')")
 
-            tested = subprocess.run(["unzip", "-t", self.folder / archive], capture_output=True,
-                                    text=True, check=False)
-            self.assertEqual(tested.returncode, 0, tested.stdout + tested.stderr)
-            with zipfile.ZipFile(self.folder / archive) as reader:
-                self.assertIsNone(reader.testzip())
-                self.assertEqual({name: reader.read(name) for name in reader.namelist()}, expected)
+            self.assert_readable(self.folder / archive, expected)
+
+        temp = wine.DRIVE_C / "temp"
+        if not temp.exists():
+            temp.mkdir()
+            self.addCleanup(temp.rmdir)
+        self.addCleanup((temp / "test.zip").unlink, missing_ok=True)
+        self.assertEqual(run("? CreateObject('zipFile').UnitTest()"), ".T.")
+        sentence = b"This is a test of the ZIP writer."
+        self.assert_readable(temp / "test.zip", {
+            "dir1/": b"", "dir1/file1.txt": sentence, "dir1/file2.txt": sentence,
+            "dir2/": b"", "dir2/file1.txt": sentence, "dir2/file2.txt": sentence})
+
+    def assert_readable(self, archive, entries):
+        """Checks the archive with two independent readers."""
+        tested = subprocess.run(["unzip", "-t", archive], capture_output=True, text=True,
+                                check=False)
+        self.assertEqual(tested.returncode, 0, tested.stdout + tested.stderr)
+        with zipfile.ZipFile(archive) as reader:
+            self.assertIsNone(reader.testzip())
+            self.assertEqual({name: reader.read(name) for name in reader.namelist()}, entries)
