@@ -46,6 +46,7 @@ TEST_F(TextRoutines, CapitaliseNames) {
       {R"(TrueProper("o'brien don't"))", "O'Brien Don't"},
       {"FullState(' ca')", "California"},
       {"FullState('MS 39201')", "Mississippi"},
+      {"FullState('de')", "Delaware"},
       {"FullState('yt')", "Yukon Territory"},
       {"FullState('Arizona')", "Arizona"},
       {"FullState(' X ')", " X "},
