@@ -117,6 +117,7 @@ TEST_F(ZipWriter, WritesASpilledArchiveButWillNotHandItOver) {
   runtime::Execute(runtime_, "z.WriteFile(path)");
   Expect({{"z.datasec", "%OVERFLOW%"}, {"z.datasec_len", Value(zip_.datasec_len())}});
   EXPECT_EQ(folder_.Read("spilled.zip"), zip_.file());
+  EXPECT_EQ(runtime_.tables().Current().Find("cZipFile"), nullptr);  // The table is the object's.
   try {
     Evaluate("z.file()");
     ADD_FAILURE() << "A spilled archive was handed over.";
