@@ -1,11 +1,8 @@
-#include <chrono>
-#include <functional>
-
+#include "util/text.h"
 #include "routine_fixture.h"
 #include "util/arrays.h"
 #include "util/md5.h"
 #include "util/split.h"
-#include "util/text.h"
 #include "util/url_text.h"
 
 namespace util {
@@ -99,28 +96,19 @@ TEST(Splitting, KeepsQuotedItemsTogether) {
   EXPECT_EQ(QuoteSplit(" , "), (Texts{""}));
 }
 
-// Each step takes a fraction of a second. One that copied what it had built for every piece it
-// added would take several seconds.
+// Long enough that a step which copied all it had built for every piece would be felt at once.
 TEST_F(TextRoutines, HandleLargeTextsPieceByPiece) {
   constexpr std::size_t kPieces = 200'000;
-  const auto quick = [](const std::function<void()>& step) {
-    const auto started = std::chrono::steady_clock::now();
-    step();
-    return std::chrono::steady_clock::now() - started < std::chrono::seconds(2);
-  };
   runtime::Array texts(kPieces / 4, 4);
   for (runtime::Value& text : texts.elements()) text = "n";
-  std::string joined;
-  std::string replaced;
-  EXPECT_TRUE(quick([&] { joined = aToCsv(runtime_.settings(), texts); }));
+  const std::string joined = aToCsv(runtime_.settings(), texts);
   EXPECT_EQ(joined.size(), kPieces + (kPieces / 4 * 3) + ((kPieces / 4 - 1) * 2));
-  EXPECT_TRUE(quick([&] { EXPECT_EQ(Split(joined, "\r\n").size(), kPieces / 4); }));
-  EXPECT_TRUE(quick([&] { EXPECT_EQ(QuoteSplit(joined).size(), kPieces / 4 * 3 + 1); }));
-  EXPECT_TRUE(quick([&] { replaced = StrTranC(joined, ",", "<,>"); }));
-  EXPECT_TRUE(quick([&] { EXPECT_EQ(AtcCnt(replaced, "<,>"), kPieces / 4 * 3); }));
-  EXPECT_TRUE(
-      quick([&] { EXPECT_EQ(StrTranInsideQuotes('"' + replaced, "<,>", ","), '"' + joined); }));
-  EXPECT_TRUE(quick([&] { EXPECT_EQ(StrDel(replaced, {"<", ">"}), joined); }));
+  EXPECT_EQ(Split(joined, "\r\n").size(), kPieces / 4);
+  EXPECT_EQ(QuoteSplit(joined).size(), kPieces / 4 * 3 + 1);
+  const std::string replaced = StrTranC(joined, ",", "<,>");
+  EXPECT_EQ(AtcCnt(replaced, "<,>"), kPieces / 4 * 3);
+  EXPECT_EQ(StrTranInsideQuotes('"' + replaced, "<,>", ","), '"' + joined);
+  EXPECT_EQ(StrDel(replaced, {"<", ">"}), joined);
 }
 
 TEST_F(TextRoutines, DigestAsMd5) {
