@@ -19,6 +19,7 @@ LIBRARY_ID = "{26E02B6A-5CE6-4298-A7F8-0DC3F4FF9386}"
 SETTINGS = r"HKCU\Software\Tessavane\Quillmar"
 PREVIEWER = r".* -- Quillmar Previewer"
 E_UNEXPECTED = "8000FFFF"
+SERVER_GONE = "1CE"  # The script host's error for a server that has ended.
 
 # `Show` prints a value, or the error of the statement before. `Pause` waits for Client.resume.
 PRELUDE = """
@@ -86,8 +87,21 @@ class AutomationTest(SystemTest):
         self.addCleanup(self.end_servers)
 
     def end_servers(self):
-        for server in servers():
+        """Tests let their clients end, and the server with them. One that a failed test leaves
+        behind has to be killed, and Wine would go on offering its class object to the next
+        clients: so Wine starts afresh."""
+        left = servers()
+        if not left:
+            return
+        for server in left:
             os.kill(int(server.name), 9)
+        subprocess.run(["wineserver", "-k"], check=False)
+        subprocess.run(["wineserver", "-w"], check=False)
+        # Its services would inherit the output of the first program, as they did at the start.
+        subprocess.run(["wineserver", "-p"], check=True)
+        subprocess.run(["wine", "cmd", "/c", "exit"], stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+        wine.run(PROGRAM, "/REGSERVER", check=True)
 
     def cscript(self, script, *arguments):
         process = self.start("cscript", "//nologo", script, *arguments, stdout=subprocess.PIPE,
@@ -196,6 +210,7 @@ class Lifetime(AutomationTest):
         self.assertEqual((len(servers()), len(temporary_files() - before)), (1, 1))
         first.resume()
         self.assertEqual(second.resume(), ["0"])
+        # The document that the second client still holds does not keep the server.
         wait_equal(servers, [])
         self.assertEqual(pdf_text(self.folder / "a.pdf"), ["shared"])
         self.assertEqual(temporary_files(), before)
@@ -234,26 +249,37 @@ class Lifetime(AutomationTest):
         self.assertEqual(self.client("Show q.Pages\nq.Close").output(), ["2"])
         self.assertEqual(program.wait(30), 0)
 
+        # Nor does the user's own previewer ask before it closes, although a client holds it.
+        program = self.start(PROGRAM, self.folder / "own.qm")
+        desktop.wait_for_window(PREVIEWER)
+        client = self.client("Show q.Pages\nPause\nOn Error Resume Next\nvalue = q.Pages\n"
+                             "Show value")
+        self.assertEqual(client.output(), ["2"])
+        desktop.press("alt+F4")
+        self.assertEqual(program.wait(30), 0)
+        self.assertEqual(client.resume(), [SERVER_GONE])
+
     def test_500_exports_each_have_their_own_text_and_leak_nothing(self):
         def usage():
             status = (servers()[0] / "status").read_text()
             kilobytes = int(re.search(r"RssAnon:\s*(\d+)", status)[1])
             return kilobytes, len(list((servers()[0] / "fd").iterdir()))
 
+        # Measured once the first rounds have set up what is made on first use.
         client = self.client("""
             For i = 1 To 500
               q.LoadReport "report" & i
               If q.SaveAsPDF(here & i & ".pdf") <> 0 Then Show q.LastErrorMessage
-              If i = 50 Or i = 500 Then Pause
+              If i = 100 Or i = 500 Then Pause
             Next""")
-        self.assertEqual(client.output(), [])
-        memory, files = usage()
-        self.assertEqual(client.resume(), [])
-        self.assertLess(usage()[0], memory + 1024)
-        self.assertLessEqual(usage()[1], files + 2)
-        # A server that has to be killed stays registered with Wine and fails the next clients.
-        self.assertEqual(client.resume(), [])
+        warm = client.output()
+        after_100 = usage()
+        rest = client.resume()
+        after_500 = usage()
+        self.assertEqual((warm, rest, client.resume()), ([], [], []))
         wait_equal(servers, [])
+        self.assertLess(after_500[0], after_100[0] + 1024)
+        self.assertLessEqual(after_500[1], after_100[1] + 2)
         for i in range(1, 501):
             self.assertIn(b"(report%d)" % i, (self.folder / f"{i}.pdf").read_bytes())
 
