@@ -78,7 +78,7 @@ TEST(ProgramFile, TypeLibraryKeepsWhatCompiledClientsRelyOn) {
     types.insert(Title(*type.Get(), about->guid) + (dual ? Members(*type.Get()) : ""));
     type->ReleaseTypeAttr(about);
   }
-  const std::set<std::string> expected{
+  const std::string quillmar_x =
       "IQuillmarX{08A21F6A-A347-47B3-9AF7-281A54A3FFB8}Dispatch interface for QuillmarX Object "
       "Print:1 NumberOfCopies:2= PrinterName:3 PrinterIndex:4= Printers:5(nIndex) PrintTitle:6= "
       "Close:9 Visible:10= PrinterCount:7 LoadFile:8(cFileName) Pages:11 CurrentPage:12= "
@@ -87,13 +87,19 @@ TEST(ProgramFile, TypeLibraryKeepsWhatCompiledClientsRelyOn) {
       "PrinterPageWidth_IN:22 PrinterPageHeight_IN:23 PrinterNonPrintableX:24 "
       "PrinterNonPrintableY:25 PrinterNonPrintableX_IN:26 PrinterNonPrintableY_IN:27 "
       "LoadReport:28(TextReport) CloseAfterPrint:29= PrintEnabled:30= Version:31 Document:32 "
-      "SaveAsPDF:33(TextReport) LastErrorMessage:34=",
-      "QuillmarX{5F6FE4ED-247A-4B4F-B9C7-F757DA638FD7}QuillmarXObject",
+      "SaveAsPDF:33(TextReport) LastErrorMessage:34=";
+  const std::string span =
       "IQuillmarXSpan{A3633C62-27DC-4CAB-AAF4-E7EE8BF69079}Dispatch interface for QuillmarXSpan "
-      "Object Text:1=",
-      "QuillmarXSpan{486002C4-CF5A-420B-A006-EFF187BB1730}QuillmarXSpanObject",
+      "Object Text:1=";
+  const std::string document =
       "IQuillmarXDocument{59624232-7488-4629-841C-FDD77D303864}Dispatch interface for "
-      "QuillmarXDocument Object Span:1(index)",
+      "QuillmarXDocument Object Span:1(index)";
+  const std::set<std::string> expected{
+      quillmar_x,
+      span,
+      document,
+      "QuillmarX{5F6FE4ED-247A-4B4F-B9C7-F757DA638FD7}QuillmarXObject",
+      "QuillmarXSpan{486002C4-CF5A-420B-A006-EFF187BB1730}QuillmarXSpanObject",
       "QuillmarXDocument{D1AE90CB-359C-4BAB-A90F-DB2814E5DAEF}QuillmarXDocumentObject"};
   EXPECT_EQ(types, expected);
 }
