@@ -199,6 +199,26 @@ class Members(AutomationTest):
         self.assertFalse((self.folder / "a.pdf").exists())
 
 
+class ChoiceOfPrinter(AutomationTest):
+    def setUp(self):
+        super().setUp()
+        # Wine takes in the spooler's printers whenever a program starts.
+        subprocess.run(["lpadmin", "-p", "Draft", "-E", "-v", "file:///dev/null", "-m",
+                        "drv:///sample.drv/generic.ppd"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-x", "Draft"], check=True)
+
+    def test_a_printer_chosen_while_hidden_is_the_one_that_prints(self):
+        spool = Spool()
+        self.check(
+            ("q.PrinterCount", 2), ("q.Printers(0)", "Draft"), ("q.PrinterIndex", 1),
+            ("q.PrinterName", "Laser"), "q.PrinterIndex = 0", ("q.PrinterName", "Draft"),
+            ('q.LoadReport("draft")', 1), "q.Visible = True", ("q.PrinterIndex", 0), "q.Print",
+            ("q.PrinterName", "Draft"))
+        spool.wait_for_jobs(1)
+        jobs = subprocess.check_output(["lpstat", "-W", "all", "-o", "Draft"], text=True)
+        self.assertEqual(len(jobs.splitlines()), 1)
+
+
 class Lifetime(AutomationTest):
     def test_two_clients_share_a_process_that_ends_with_the_last(self):
         before = temporary_files()
