@@ -322,6 +322,12 @@ class Registration(AutomationTest):
             r"HKCR\Quillmar.QuillmarX": "QuillmarXObject",
             r"HKCR\Quillmar.QuillmarX\Clsid": CLASS_ID,
             rf"HKCR\TypeLib\{LIBRARY_ID}\3.0": "Quillmar Print Preview Automation Server",
+            rf"HKCR\TypeLib\{LIBRARY_ID}\3.0\0\win32": wine.windows_path(program),
+            rf"HKCR\TypeLib\{LIBRARY_ID}\3.0\409\win32": wine.windows_path(program),
+            # Calls reach the server through these.
+            r"HKCR\Interface\{08A21F6A-A347-47B3-9AF7-281A54A3FFB8}": "IQuillmarX",
+            r"HKCR\Interface\{59624232-7488-4629-841C-FDD77D303864}": "IQuillmarXDocument",
+            r"HKCR\Interface\{A3633C62-27DC-4CAB-AAF4-E7EE8BF69079}": "IQuillmarXSpan",
         }
         self.assertEqual(wine.run(program, "-regserver").returncode, 0)
         self.assertEqual({key: wine.registry_values(key)["(Default)"] for key in keys}, keys)
@@ -329,7 +335,8 @@ class Registration(AutomationTest):
 
         for _ in range(2):
             self.assertEqual(wine.run(program, "/UnregServer").returncode, 0)
-        self.assertEqual([key for key in keys if wine.registry_values(key) is not None], [])
+        removed = [*keys, rf"HKCR\TypeLib\{LIBRARY_ID}"]
+        self.assertEqual([key for key in removed if wine.registry_values(key) is not None], [])
 
     def test_every_start_registers_unless_the_server_is_switched_off(self):
         document = self.write("a.qm", "text\n")
