@@ -219,6 +219,22 @@ class ChoiceOfPrinter(AutomationTest):
         self.assertEqual(len(jobs.splitlines()), 1)
 
 
+class NoPrinter(AutomationTest):
+    def setUp(self):
+        super().setUp()
+        subprocess.run(["lpadmin", "-x", "Laser"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-d", "Laser"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-p", "Laser", "-E", "-v", "file:///dev/null",
+                                         "-m", "drv:///sample.drv/generic.ppd"], check=True)
+
+    def test_the_printer_members_fail_or_give_nothing(self):
+        self.check(
+            ("q.PrinterCount", 0), ("q.PrinterIndex", -1), ("q.PrinterName", ""),
+            ("q.Printers(0)", ""), "q.PrinterIndex = 0", ("q.PrinterIndex", -1),
+            ("q.PrinterPageWidth", E_UNEXPECTED), ("q.PrinterPageHeight", E_UNEXPECTED),
+            ('q.LoadReport("text")', 1))
+
+
 class Lifetime(AutomationTest):
     def test_two_clients_share_a_process_that_ends_with_the_last(self):
         before = temporary_files()
