@@ -70,13 +70,7 @@ HWND FindMessageBox(DWORD process_id) {
 }
 
 // Waits for the process's message box, answers it with OK and returns its text.
-std::string AnswerMessageBox(const ServerProcess& process) {
-  HWND box = nullptr;
-  for (int tries = 0; box == nullptr && tries < 600; ++tries) {
-    Sleep(100);
-    box = FindMessageBox(process.id());
-  }
-  if (box == nullptr) return "no message box";
+std::string MessageBoxText(HWND box) {
   std::string text;
   for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
        child = GetWindow(child, GW_HWNDNEXT)) {
@@ -88,8 +82,21 @@ std::string AnswerMessageBox(const ServerProcess& process) {
       text += line.data();
     }
   }
-  PostMessageA(box, WM_COMMAND, IDOK, 0);
   return text;
+}
+
+// A box is found as soon as it exists, which can be before its text does.
+std::string AnswerMessageBox(const ServerProcess& process) {
+  for (int tries = 0; tries < 600; ++tries) {
+    Sleep(100);
+    const HWND box = FindMessageBox(process.id());
+    const std::string text = box != nullptr ? MessageBoxText(box) : "";
+    if (!text.empty()) {
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+      return text;
+    }
+  }
+  return "no message box";
 }
 
 TEST_F(CompiledClient, PassesEveryKindOfArgument) {
