@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "base/ascii.h"
+#include "runtime/program_fixture.h"
 #include "runtime/tables/data_environments.h"
 #include "runtime/tables/table_files.h"
-#include "runtime/program_fixture.h"
 #include "support/temp_folder.h"
 
 namespace runtime {
@@ -35,7 +35,7 @@ std::vector<std::string> LinesOf(const std::string& command) {
 
 std::vector<std::string> ReadersSee(const std::string& table) {
   return LinesOf("/usr/bin/python3 '" + support::SourcePath("tests/runtime/other_readers.py") +
-             "' dump '" + table + "'");
+                 "' dump '" + table + "'");
 }
 
 class OtherReadersTest : public ProgramFixture {
@@ -51,7 +51,8 @@ TEST_F(OtherReadersTest, ReadOurTablesAndMemosInBothFormats) {
   Do({"CREATE TABLE '" + current + "' (name C(10), sum N(8, 2), born D, ok L, note M, count I)",
       "APPEND BLANK",
       "REPLACE name WITH 'Ren\xe9', sum WITH -12.5, born WITH {^2024/3/5}, ok WITH .T., "
-      "note WITH '" + std::string(1500, 'm') + "', count WITH 7",
+      "note WITH '" +
+          std::string(1500, 'm') + "', count WITH 7",
       "APPEND BLANK", "REPLACE name WITH 'gone', note WITH 'x'", "DELETE", "APPEND BLANK",
       "REPLACE sum WITH 3, ok WITH .F., note WITH 'short', count WITH -3", "GO 1",
       "REPLACE note WITH 'shorter now'"});
@@ -69,8 +70,8 @@ TEST_F(OtherReadersTest, ReadOurTablesAndMemosInBothFormats) {
 }
 
 TEST_F(OtherReadersTest, WeReadTheirTablesAndMemos) {
-  LinesOf("/usr/bin/python3 '" + support::SourcePath("tests/runtime/other_readers.py") + "' write '" +
-      folder_.path() + "'");
+  LinesOf("/usr/bin/python3 '" + support::SourcePath("tests/runtime/other_readers.py") +
+          "' write '" + folder_.path() + "'");
   const std::string fields = "name + STR(amount, 5, 1) + DTOS(born) + IIF(ok, 'y', 'n')";
   for (const std::string name : {"theirs", "older"}) {
     SCOPED_TRACE(name);
@@ -94,9 +95,8 @@ TEST_F(OtherReadersTest, ReadOurIndexes) {
     Do({"APPEND BLANK", "REPLACE name WITH 'key" + id + "', id WITH " + id});
   }
   Do({"INDEX ON UPPER(name) TAG name", "INDEX ON id TAG id",
-      "INDEX ON name TAG odd FOR MOD(id, 2) = 1", "GO 9",
-      "REPLACE name WITH 'changed', id WITH -1", "APPEND BLANK",
-      "REPLACE name WITH 'aaa', id WITH 5001", "USE"});
+      "INDEX ON name TAG odd FOR MOD(id, 2) = 1", "GO 9", "REPLACE name WITH 'changed', id WITH -1",
+      "APPEND BLANK", "REPLACE name WITH 'aaa', id WITH 5001", "USE"});
 
   const std::string index = " '" + Table("keys.cdx") + "'";
   EXPECT_THAT(LinesOf("index_dump -type char" + index), testing::ElementsAre("ID", "NAME", "ODD"));
