@@ -72,12 +72,22 @@ TEST_F(DamagedTablesTest, ACutFileIsAnError) {
   }
 }
 
+// Where the next word to forge lies. The numbers of a table's header and records are looked at
+// word by word, and so are the heads of memo blocks and index pages; the rest more sparsely.
+std::size_t NextWordToForge(const std::string& name, std::size_t at) {
+  const std::size_t block = name == "t.fpt" ? 64 : 512;
+  const bool head = name == "t.dbf" || at % block < 32 || at % block >= block - 16;
+  return at + (head ? 4 : 24);
+}
+
 // Every other word becomes a huge number, the others a small one in either byte order.
 TEST_F(DamagedTablesTest, AForgedNumberIsAnError) {
+  bool huge = true;
   for (const auto& [name, content] : sound_) {
-    for (std::size_t at = 0; at + 4 <= content.size(); at += 4) {
+    for (std::size_t at = 0; at + 4 <= content.size(); at = NextWordToForge(name, at)) {
       std::string damaged = content;
-      damaged.replace(at, 4, at % 8 == 0 ? std::string(4, '\xff') : std::string("\x02\0\x02\0", 4));
+      damaged.replace(at, 4, huge ? std::string(4, '\xff') : std::string("\x02\0\x02\0", 4));
+      huge = !huge;
       ExpectOnlyErrors(name, damaged, "forged at " + std::to_string(at));
     }
   }

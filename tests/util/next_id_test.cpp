@@ -78,6 +78,18 @@ TEST_F(NextIdTest, CountsOnFromTheTableOrTheCounter) {
   EXPECT_THAT(CounterRows(), ElementsAre("MAX:8", "*HOLE:3", "*HOLE:20"));
 }
 
+TEST_F(NextIdTest, MakesACounterTableAnewWhenItIsUnfit) {
+  AddIds({1});
+  for (const std::string unfit : {"CREATE TABLE NextID.DBW (table C(12), field N(4))",
+                                  "CREATE TABLE NextID.DBW (table C(12), field C(20), type C(10), "
+                                  "id N(10))"}) {
+    Do({unfit, "APPEND BLANK", "USE", "SELECT orders"});
+    Expect({{"NextID('orders', 'id')", 2}});
+    EXPECT_THAT(CounterRows(), ElementsAre("MAX:2"));
+    Do({"SELECT 0"});
+  }
+}
+
 TEST_F(NextIdTest, AStartRoutineOrATagMayHelp) {
   Do({"USE orders EXCLUSIVE", "INDEX ON id TAG id"});
   AddIds({41, 42, 44});
