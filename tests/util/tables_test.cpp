@@ -127,9 +127,12 @@ TEST_F(TablesTest, MakeDbf2xConvertsOrLeavesTheTableAsItWas) {
         }
       });
 
-  Do({"CREATE TABLE tablex (id N(4))"});
-  runtime_.Call("MakeDbf2x");
-  EXPECT_EQ(screen_.wait_texts.back(), "MakeDbf2x cannot convert " + folder_.Path("tablex.dbf"));
+  // The name set aside must differ from the table's own.
+  for (const std::string name : {"tablex.dbf", "tablex.db", "table.d"}) {
+    Do({"CREATE TABLE " + name + " (id N(4))"});
+    runtime_.Call("MakeDbf2x");
+    EXPECT_EQ(screen_.wait_texts.back(), "MakeDbf2x cannot convert " + folder_.Path(name));
+  }
 }
 
 TEST_F(TablesTest, SalvageRecReusesADeletedRecordThatItCanLock) {
