@@ -107,6 +107,13 @@ TEST_F(NextIdTest, LeavesTheCallersStateAsItWas) {
           {"Used('NextID')", false}});
   EXPECT_FALSE(runtime_.settings().hide_deleted);
   EXPECT_EQ(runtime_.settings().lock_retry.count, 2);
+
+  // So does a start routine that fails, and the counter is free for the next call.
+  Do({"USE NextID.DBW EXCLUSIVE", "DELETE", "USE", "USE orders SHARED"});
+  EXPECT_THROW(Evaluate("NextID('orders', 'id', '', '1 / 0')"), runtime::Error);
+  Expect({{"Alias()", "ORDERS"}, {"Used('NextIDWrk') OR Used('NextID')", false}});
+  EXPECT_EQ(runtime_.settings().lock_retry.count, 2);
+  Expect({{"NextID('orders', 'id', '', '10')", 10}});
 }
 
 TEST_F(NextIdTest, RefusesBadArguments) {
