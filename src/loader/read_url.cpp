@@ -85,6 +85,14 @@ class Reader {
   Transfer transfer_;
 };
 
+void RemoveIfThere(const std::string& path) {
+  try {
+    base::Files().Remove(path);
+  } catch (const base::FileError& error) {
+    if (error.reason() != base::FileError::Reason::kNotFound) throw;
+  }
+}
+
 // Reads may be tiny for the sake of the feedback, so they are gathered into larger writes.
 bool SaveBody(Reader& reader, const std::string& path) {
   const std::unique_ptr<base::File> file = base::Files().Open(path, base::OpenMode::kCreate);
@@ -126,6 +134,7 @@ std::optional<bool> ReadURL(Services& services, const std::string& url, const Re
   if (!reader.Connect(url)) return std::nullopt;
   bool saved = false;
   try {
+    RemoveIfThere(output_file);  // Whatever the answer, an older file must not pass for it.
     saved = reader.HasSuccessStatus() && SaveBody(reader, output_file);
   } catch (const base::FileError&) {
     saved = false;

@@ -6,7 +6,8 @@ namespace util {
 
 void BindZipFile(runtime::Library& library) {
   runtime::BindClass<zipFile, runtime::Runtime&>(library, "zipFile")
-      .Field("usecursor", &zipFile::usecursor)
+      .Property("usecursor", &zipFile::usecursor,
+                [](zipFile& self, bool value) { self.usecursor = value; })
       .Property("datasec", &zipFile::datasec)
       .Property("datasec_len", &zipFile::datasec_len)
       .Property("ctrl_dir", &zipFile::ctrl_dir)

@@ -6,6 +6,9 @@
 
 #include <sddl.h>
 
+#include <array>
+#include <string_view>
+
 namespace automation {
 namespace {
 
@@ -45,6 +48,49 @@ class WriteProtection {
 
   win32::UniqueKey key_;
 };
+
+// A message box that the process shows, found by its kind of window.
+HWND FindMessageBox(DWORD process_id) {
+  struct Search {
+    DWORD process_id;
+    HWND found;
+  } search{process_id, nullptr};
+  const auto visit = [](HWND window, LPARAM context) -> BOOL {
+    auto& wanted = *reinterpret_cast<Search*>(context);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    std::array<char, 16> kind{};
+    GetClassNameA(window, kind.data(), kind.size());
+    if (owner != wanted.process_id || std::string_view(kind.data()) != "#32770") return TRUE;
+    wanted.found = window;
+    return FALSE;
+  };
+  EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Waits for the process's message box, answers it with OK and returns its text.
+std::string AnswerMessageBox(const ServerProcess& process) {
+  HWND box = nullptr;
+  for (int tries = 0; box == nullptr && tries < 600; ++tries) {
+    Sleep(100);
+    box = FindMessageBox(process.id());
+  }
+  if (box == nullptr) return "no message box";
+  std::string text;
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    std::array<char, 16> kind{};
+    std::array<char, 256> line{};
+    GetClassNameA(child, kind.data(), kind.size());
+    if (std::string_view(kind.data()) == "Static" &&
+        GetWindowTextA(child, line.data(), line.size()) > 0) {
+      text += line.data();
+    }
+  }
+  PostMessageA(box, WM_COMMAND, IDOK, 0);
+  return text;
+}
 
 TEST_F(CompiledClient, PassesEveryKindOfArgument) {
   const ComPtr<IQuillmarX> quillmar = CreateQuillmarX();
@@ -143,6 +189,17 @@ TEST_F(CompiledClient, IsServedWhenTheRegistrationCannotBeRewritten) {
   EXPECT_EQ(visible, VARIANT_FALSE);
 
   EXPECT_EQ(ServerProcess("/UNREGSERVER").WaitForExit(), 1U);
+}
+
+TEST_F(CompiledClient, SaysWhetherAllOfTheRegistrationWasWritten) {
+  const auto outcome = [] {
+    const ServerProcess program("/REGSVR");
+    std::string text = AnswerMessageBox(program);
+    return program.WaitForExit() ? text : "still running";
+  };
+  EXPECT_EQ(outcome(), "Register Server Successfull!");
+  const WriteProtection library("TypeLib\\{26E02B6A-5CE6-4298-A7F8-0DC3F4FF9386}\\3.0");
+  EXPECT_EQ(outcome(), "Register Server Not Successfull!");
 }
 
 }  // namespace

@@ -19,7 +19,23 @@ std::string Title(Described& described, const GUID& guid) {
   return win32::FromBstr(name.get()) + win32::GuidText(guid) + win32::FromBstr(help.get());
 }
 
-// The members in the order of the interface table, as "Name:DISPID", with "=" for an assignment.
+// The names of a member's arguments, as "(first,second)"; the result is left out.
+std::string ArgumentNames(ITypeInfo& type, const FUNCDESC& member) {
+  std::array<BSTR, 8> names{};
+  UINT count = 0;
+  type.GetNames(member.memid, names.data(), names.size(), &count);
+  std::string list;
+  for (UINT i = 0; i < count; ++i) {
+    const win32::UniqueBstr name(names[i]);
+    const bool argument =
+        i > 0 && (member.lprgelemdescParam[i - 1].paramdesc.wParamFlags & PARAMFLAG_FRETVAL) == 0;
+    if (argument) list += (list.empty() ? "(" : ",") + win32::FromBstr(name.get());
+  }
+  return list.empty() ? list : list + ")";
+}
+
+// The members in the order of the interface table, as "Name:DISPID(arguments)", with "=" for an
+// assignment. The library names the arguments of a DISPID once, as its first member has them.
 std::string Members(ITypeInfo& dual) {
   HREFTYPE reference = 0;
   win32::ComPtr<ITypeInfo> type;
@@ -33,7 +49,8 @@ std::string Members(ITypeInfo& dual) {
     type->GetDocumentation(member->memid, name.put(), nullptr, nullptr, nullptr);
     members += member->invkind == INVOKE_PROPERTYPUT
                    ? "="
-                   : " " + win32::FromBstr(name.get()) + ":" + std::to_string(member->memid);
+                   : " " + win32::FromBstr(name.get()) + ":" + std::to_string(member->memid) +
+                         ArgumentNames(*type.Get(), *member);
     type->ReleaseFuncDesc(member);
   }
   return members;
@@ -61,21 +78,28 @@ TEST(ProgramFile, TypeLibraryKeepsWhatCompiledClientsRelyOn) {
     types.insert(Title(*type.Get(), about->guid) + (dual ? Members(*type.Get()) : ""));
     type->ReleaseTypeAttr(about);
   }
-  const std::set<std::string> expected{
+  const std::string quillmar_x =
       "IQuillmarX{08A21F6A-A347-47B3-9AF7-281A54A3FFB8}Dispatch interface for QuillmarX Object "
-      "Print:1 NumberOfCopies:2= PrinterName:3 PrinterIndex:4= Printers:5 PrintTitle:6= Close:9 "
-      "Visible:10= PrinterCount:7 LoadFile:8 Pages:11 CurrentPage:12= Zoom:13= Top:14= Left:15= "
-      "Height:16= Width:17= VerticalScrollPosition:18= HorizontalScrollPosition:19= "
-      "PrinterPageWidth:20 PrinterPageHeight:21 PrinterPageWidth_IN:22 PrinterPageHeight_IN:23 "
-      "PrinterNonPrintableX:24 PrinterNonPrintableY:25 PrinterNonPrintableX_IN:26 "
-      "PrinterNonPrintableY_IN:27 LoadReport:28 CloseAfterPrint:29= PrintEnabled:30= Version:31 "
-      "Document:32 SaveAsPDF:33 LastErrorMessage:34=",
-      "QuillmarX{5F6FE4ED-247A-4B4F-B9C7-F757DA638FD7}QuillmarXObject",
+      "Print:1 NumberOfCopies:2= PrinterName:3 PrinterIndex:4= Printers:5(nIndex) PrintTitle:6= "
+      "Close:9 Visible:10= PrinterCount:7 LoadFile:8(cFileName) Pages:11 CurrentPage:12= "
+      "Zoom:13= Top:14= Left:15= Height:16= Width:17= VerticalScrollPosition:18= "
+      "HorizontalScrollPosition:19= PrinterPageWidth:20 PrinterPageHeight:21 "
+      "PrinterPageWidth_IN:22 PrinterPageHeight_IN:23 PrinterNonPrintableX:24 "
+      "PrinterNonPrintableY:25 PrinterNonPrintableX_IN:26 PrinterNonPrintableY_IN:27 "
+      "LoadReport:28(TextReport) CloseAfterPrint:29= PrintEnabled:30= Version:31 Document:32 "
+      "SaveAsPDF:33(TextReport) LastErrorMessage:34=";
+  const std::string span =
       "IQuillmarXSpan{A3633C62-27DC-4CAB-AAF4-E7EE8BF69079}Dispatch interface for QuillmarXSpan "
-      "Object Text:1=",
-      "QuillmarXSpan{486002C4-CF5A-420B-A006-EFF187BB1730}QuillmarXSpanObject",
+      "Object Text:1=";
+  const std::string document =
       "IQuillmarXDocument{59624232-7488-4629-841C-FDD77D303864}Dispatch interface for "
-      "QuillmarXDocument Object Span:1",
+      "QuillmarXDocument Object Span:1(index)";
+  const std::set<std::string> expected{
+      quillmar_x,
+      span,
+      document,
+      "QuillmarX{5F6FE4ED-247A-4B4F-B9C7-F757DA638FD7}QuillmarXObject",
+      "QuillmarXSpan{486002C4-CF5A-420B-A006-EFF187BB1730}QuillmarXSpanObject",
       "QuillmarXDocument{D1AE90CB-359C-4BAB-A90F-DB2814E5DAEF}QuillmarXDocumentObject"};
   EXPECT_EQ(types, expected);
 }

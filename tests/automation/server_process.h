@@ -22,11 +22,14 @@ class ServerProcess {
                                 nullptr, &start, &started),
                  "Cannot start the program");
     process_.reset(started.hProcess);
+    id_ = started.dwProcessId;
     CloseHandle(started.hThread);
   }
   ServerProcess(const ServerProcess&) = delete;
   ServerProcess& operator=(const ServerProcess&) = delete;
   ~ServerProcess() { TerminateProcess(process_.get(), 99); }
+
+  DWORD id() const { return id_; }
 
   std::optional<DWORD> WaitForExit() const {
     DWORD code = 0;
@@ -39,6 +42,7 @@ class ServerProcess {
   static constexpr DWORD kPatience = 60'000;
 
   win32::UniqueHandle process_;
+  DWORD id_ = 0;
 };
 
 inline win32::ComPtr<IQuillmarX> CreateQuillmarX() {

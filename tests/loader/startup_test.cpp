@@ -9,7 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::StartsWith;
 
-TEST(Folders, TheTwoPackageSearchesHaveTheirOwnOrders) {
+TEST(Folders, EachSearchHasItsOwnOrder) {
   const support::TempFolder root;
   const Folders folders{root.path() + "\\prog-", root.path() + "\\data-", root.path() + "\\mod-"};
   const auto expect_order = [&](auto find, const std::vector<std::string>& names) {
@@ -23,6 +23,7 @@ TEST(Folders, TheTwoPackageSearchesHaveTheirOwnOrders) {
   expect_order(FindPackage,
                {"mod-L.APP", "mod-L.DLL", "data-L.APP", "data-L.DLL", "prog-L.APP", "prog-L.DLL"});
   expect_order(FindPackageOfCopy, {"prog-L.APP", "data-L.APP", "prog-L.DLL", "data-L.DLL"});
+  expect_order(FindIcon, {"prog-L.ICO", "data-L.ICO"});
 }
 
 class SelfReplacement : public FakeWorld {

@@ -42,12 +42,16 @@ TEST_F(Transfers, AFailureToConnectGoesToTheFeedbackOrElseToTheUser) {
   EXPECT_THAT(user.waits, ElementsAre(HasSubstr("Cannot open URL")));
 }
 
-TEST_F(Transfers, CancellingKeepsTheChunksReadSoFar) {
+TEST_F(Transfers, AFileHoldsOnlyWhatThisAnswerBrought) {
   internet.pages[kUrl] = {"aabbccddee"};
   const ReadOptions options{.feedback = [](const Transfer& t) { return t.bytes_read < 6; },
                             .buffer_size = 2};
   EXPECT_EQ(ReadURL(services, kUrl, options, folder.Write("out", "a longer old file")), false);
   EXPECT_EQ(folder.Read("out"), "aabbcc");
+
+  internet.pages[kUrl].status = 404;
+  EXPECT_EQ(ReadURL(services, kUrl, {}, folder.Write("out", "an old file")), false);
+  EXPECT_THAT(folder.Snapshot(), IsEmpty());
 }
 
 TEST_F(Transfers, ASlowOrEndlessServerTextIsGivenUp) {

@@ -19,6 +19,7 @@ LIBRARY_ID = "{26E02B6A-5CE6-4298-A7F8-0DC3F4FF9386}"
 SETTINGS = r"HKCU\Software\Tessavane\Quillmar"
 PREVIEWER = r".* -- Quillmar Previewer"
 E_UNEXPECTED = "8000FFFF"
+SERVER_GONE = "1CE"  # The script host's error for a server that has ended.
 
 # `Show` prints a value, or the error of the statement before. `Pause` waits for Client.resume.
 PRELUDE = """
@@ -86,8 +87,16 @@ class AutomationTest(SystemTest):
         self.addCleanup(self.end_servers)
 
     def end_servers(self):
-        for server in servers():
+        """Tests let their clients end, and the server with them. One that a failed test leaves
+        behind has to be killed, and Wine would go on offering its class object to the next
+        clients: so Wine starts afresh."""
+        left = servers()
+        if not left:
+            return
+        for server in left:
             os.kill(int(server.name), 9)
+        wine.restart()
+        wine.run(PROGRAM, "/REGSERVER", check=True)
 
     def cscript(self, script, *arguments):
         process = self.start("cscript", "//nologo", script, *arguments, stdout=subprocess.PIPE,
@@ -185,6 +194,42 @@ class Members(AutomationTest):
         self.assertFalse((self.folder / "a.pdf").exists())
 
 
+class ChoiceOfPrinter(AutomationTest):
+    def setUp(self):
+        super().setUp()
+        # Wine takes in the spooler's printers whenever a program starts.
+        subprocess.run(["lpadmin", "-p", "Draft", "-E", "-v", "file:///dev/null", "-m",
+                        "drv:///sample.drv/generic.ppd"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-x", "Draft"], check=True)
+
+    def test_a_printer_chosen_while_hidden_is_the_one_that_prints(self):
+        spool = Spool()
+        self.check(
+            ("q.PrinterCount", 2), ("q.Printers(0)", "Draft"), ("q.PrinterIndex", 1),
+            ("q.PrinterName", "Laser"), "q.PrinterIndex = 0", ("q.PrinterName", "Draft"),
+            ('q.LoadReport("draft")', 1), "q.Visible = True", ("q.PrinterIndex", 0), "q.Print",
+            ("q.PrinterName", "Draft"))
+        spool.wait_for_jobs(1)
+        jobs = subprocess.check_output(["lpstat", "-W", "all", "-o", "Draft"], text=True)
+        self.assertEqual(len(jobs.splitlines()), 1)
+
+
+class NoPrinter(AutomationTest):
+    def setUp(self):
+        super().setUp()
+        subprocess.run(["lpadmin", "-x", "Laser"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-d", "Laser"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-p", "Laser", "-E", "-v", "file:///dev/null",
+                                         "-m", "drv:///sample.drv/generic.ppd"], check=True)
+
+    def test_the_printer_members_fail_or_give_nothing(self):
+        self.check(
+            ("q.PrinterCount", 0), ("q.PrinterIndex", -1), ("q.PrinterName", ""),
+            ("q.Printers(0)", ""), "q.PrinterIndex = 0", ("q.PrinterIndex", -1),
+            ("q.PrinterPageWidth", E_UNEXPECTED), ("q.PrinterPageHeight", E_UNEXPECTED),
+            ('q.LoadReport("text")', 1))
+
+
 class Lifetime(AutomationTest):
     def test_two_clients_share_a_process_that_ends_with_the_last(self):
         before = temporary_files()
@@ -196,6 +241,7 @@ class Lifetime(AutomationTest):
         self.assertEqual((len(servers()), len(temporary_files() - before)), (1, 1))
         first.resume()
         self.assertEqual(second.resume(), ["0"])
+        # The document that the second client still holds does not keep the server.
         wait_equal(servers, [])
         self.assertEqual(pdf_text(self.folder / "a.pdf"), ["shared"])
         self.assertEqual(temporary_files(), before)
@@ -234,26 +280,38 @@ class Lifetime(AutomationTest):
         self.assertEqual(self.client("Show q.Pages\nq.Close").output(), ["2"])
         self.assertEqual(program.wait(30), 0)
 
+        # Nor does the user's own previewer ask before it closes, although a client holds it.
+        program = self.start(PROGRAM, self.folder / "own.qm")
+        desktop.wait_for_window(PREVIEWER)
+        client = self.client("Show q.Pages\nPause\nOn Error Resume Next\nvalue = q.Pages\n"
+                             "Show value")
+        self.assertEqual(client.output(), ["2"])
+        desktop.press("alt+F4")
+        self.assertEqual(program.wait(30), 0)
+        self.assertEqual(client.resume(), [SERVER_GONE])
+
     def test_500_exports_each_have_their_own_text_and_leak_nothing(self):
         def usage():
             status = (servers()[0] / "status").read_text()
             kilobytes = int(re.search(r"RssAnon:\s*(\d+)", status)[1])
             return kilobytes, len(list((servers()[0] / "fd").iterdir()))
 
+        # Measured once the first rounds have set up what is made on first use.
         client = self.client("""
             For i = 1 To 500
               q.LoadReport "report" & i
               If q.SaveAsPDF(here & i & ".pdf") <> 0 Then Show q.LastErrorMessage
-              If i = 50 Or i = 500 Then Pause
+              If i = 100 Or i = 500 Then Pause
             Next""")
-        self.assertEqual(client.output(), [])
-        memory, files = usage()
-        self.assertEqual(client.resume(), [])
-        self.assertLess(usage()[0], memory + 1024)
-        self.assertLessEqual(usage()[1], files + 2)
-        # A server that has to be killed stays registered with Wine and fails the next clients.
-        self.assertEqual(client.resume(), [])
+        warm = client.output()
+        after_100 = usage()
+        rest = client.resume()
+        after_500 = usage()
+        self.assertEqual((warm, rest, client.resume()), ([], [], []))
         wait_equal(servers, [])
+        self.assertLess(after_500[0], after_100[0] + 1024)
+        # A leak would grow with each of the 400 rounds; Wine opens a file of its own now and then.
+        self.assertLessEqual(after_500[1], after_100[1] + 8)
         for i in range(1, 501):
             self.assertIn(b"(report%d)" % i, (self.folder / f"{i}.pdf").read_bytes())
 
@@ -276,6 +334,12 @@ class Registration(AutomationTest):
             r"HKCR\Quillmar.QuillmarX": "QuillmarXObject",
             r"HKCR\Quillmar.QuillmarX\Clsid": CLASS_ID,
             rf"HKCR\TypeLib\{LIBRARY_ID}\3.0": "Quillmar Print Preview Automation Server",
+            rf"HKCR\TypeLib\{LIBRARY_ID}\3.0\0\win32": wine.windows_path(program),
+            rf"HKCR\TypeLib\{LIBRARY_ID}\3.0\409\win32": wine.windows_path(program),
+            # Calls reach the server through these.
+            r"HKCR\Interface\{08A21F6A-A347-47B3-9AF7-281A54A3FFB8}": "IQuillmarX",
+            r"HKCR\Interface\{59624232-7488-4629-841C-FDD77D303864}": "IQuillmarXDocument",
+            r"HKCR\Interface\{A3633C62-27DC-4CAB-AAF4-E7EE8BF69079}": "IQuillmarXSpan",
         }
         self.assertEqual(wine.run(program, "-regserver").returncode, 0)
         self.assertEqual({key: wine.registry_values(key)["(Default)"] for key in keys}, keys)
@@ -283,7 +347,8 @@ class Registration(AutomationTest):
 
         for _ in range(2):
             self.assertEqual(wine.run(program, "/UnregServer").returncode, 0)
-        self.assertEqual([key for key in keys if wine.registry_values(key) is not None], [])
+        removed = [*keys, rf"HKCR\TypeLib\{LIBRARY_ID}"]
+        self.assertEqual([key for key in removed if wine.registry_values(key) is not None], [])
 
     def test_every_start_registers_unless_the_server_is_switched_off(self):
         document = self.write("a.qm", "text\n")

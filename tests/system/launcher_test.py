@@ -20,6 +20,7 @@ class StartTest(LauncherTest):
         self.addCleanup(register_zip_component)
         (self.home / "ZLIB.DLL").unlink()
         process = self.launch()
+        desktop.screenshot(desktop.wait_for_window("Unable to Update"), "update-unable")
         self.assertIn("are missing", desktop.answer("Unable to Update"))
         desktop.wait_for_window("League")
         wait_until(lambda: not desktop.find_window("Tessavane"), "the stand-in window to close")

@@ -28,6 +28,7 @@ class UpdateTest(LauncherTest):
         before = self.installed()
         process = self.launch()
         click_when_offered("Get Updates")
+        desktop.screenshot(desktop.wait_for_window("LEAGUE"), "update-refused")
         self.assertIn(message, desktop.answer("LEAGUE"))
         self.assert_runs("1.0.0", process)
         self.assertTrue(self.installed() == before, sorted(self.installed()))
@@ -67,6 +68,18 @@ class FormTest(UpdateTest):
         self.assertEqual(self.installed()["reports/table.frx"], b"report")
         self.assert_runs("1.1.0", self.launch())  # Nothing new, and nothing to click.
 
+    def test_a_mode_that_cannot_be_stored_is_explained(self):
+        publishing.write_key_file(self.home / "LEAGUE.KEY", self.server.url + "/update/league")
+        process = self.launch()
+        form = desktop.wait_for_window(FORM)
+        (self.home / "LEAGUE.KEY").unlink()
+        desktop.click(*form.child("line").center, times=2)
+        wait_until(lambda: form.now().child("Edit").text.startswith("Error Setting Preference: "),
+                   "the error in the description box")
+        desktop.screenshot(form, "update-form-mode-error")
+        click_when_offered("Skip Update")
+        self.assert_runs("1.0.0", process)
+
     def test_escape_cancels_a_download(self):
         cancelled = threading.Event()
         self.addCleanup(cancelled.set)
@@ -83,6 +96,7 @@ class FormTest(UpdateTest):
                                 r"out of 5000000 complete.*remaining\)", active=False)
         desktop.screenshot(name="update-progress")
         desktop.press("Escape")
+        desktop.screenshot(desktop.wait_for_window("LEAGUE"), "update-cancel-question")
         self.assertIn("cancel the download?", desktop.answer("LEAGUE", "Yes"))
         self.assertEqual(desktop.answer("LEAGUE"), NOT_DOWNLOADED)
         self.assert_runs("1.0.0", process)
@@ -110,15 +124,25 @@ class FormTest(UpdateTest):
 
 
 class MessageBoxTest(UpdateTest):
-    def test_cancel_says_goodbye_and_yes_installs(self):
+    def test_cancel_says_goodbye_no_asks_about_later_and_yes_installs(self):
         self.write("home/Check1.upd", b"")
         process = self.launch()
         desktop.screenshot(desktop.wait_for_window(r"Install Update\?"), "update-question")
         desktop.answer(r"Install Update\?", "Cancel")
+        desktop.screenshot(desktop.wait_for_window("Goodbye", active=False), "launcher-goodbye")
         self.assertEqual(process.wait(PATIENCE), 0)
         self.assertFalse((self.home / "players.dbf").exists())
 
         process = self.launch()
+        desktop.answer(r"Install Update\?", "No")
+        desktop.screenshot(desktop.wait_for_window(r"Check for Updates\?"), "update-future-question")
+        self.assertIn('No="Ask each Time', desktop.answer(r"Check for Updates\?", "No"))
+        self.assert_runs("1.0.0", process)
+        self.assertEqual(self.key("DOUPDATE"), "ASK")
+
+        process = self.launch()
+        self.assertEqual(desktop.answer("LEAGUE", "Yes"),
+                         "Do you want to check the internet for updates to League Manager?")
         self.assertIn("install v1.1.0 of League Manager?", desktop.answer(r"Install Update\?", "Yes"))
         self.assert_runs("1.1.0, just updated", process)
         self.assertEqual(self.key("VERSION"), publishing.scram("1.1.0    "))
@@ -133,6 +157,7 @@ class NewLauncherTest(UpdateTest):
         process = self.launch()
         click_when_offered("Get Updates")
         self.assertEqual(process.wait(PATIENCE), 0)
+        desktop.screenshot(desktop.wait_for_window("LOADER"), "launcher-copies-updated")
         self.assertEqual(desktop.answer("LOADER"), "1 .EXE FILE(s) updated!\rReady to launch "
                          f'"{wine.windows_path(self.home / "LEAGUE.APP")}"')
         self.assert_runs("1.1.0, just updated")
@@ -160,18 +185,26 @@ class RefusalTest(UpdateTest):
         sound = self.archive.read_bytes()
         damaged = bytearray(sound)
         damaged[len(sound) // 2] ^= 1
-        climbing = io.BytesIO(sound)
-        with zipfile.ZipFile(climbing, "a") as archive:
-            archive.writestr("../outside.txt", "out")
 
-        for name, route, message in [
-                ("error status", web.reply(sound, status=500), NOT_DOWNLOADED),
-                ("broken off", web.reply(sound, length=len(sound) + 1), NOT_DOWNLOADED),
-                ("damaged", web.reply(damaged), NOT_EXTRACTED),
-                ("climbing out", web.reply(climbing.getvalue()), NOT_EXTRACTED)]:
+        def with_last_entry(name):
+            """The sound archive, whose new package comes first, with one more entry."""
+            archive = io.BytesIO(sound)
+            with zipfile.ZipFile(archive, "a") as writing:
+                writing.writestr(name, "out")
+            return web.reply(archive.getvalue())
+
+        cases = [("error status", web.reply(sound, status=500), NOT_DOWNLOADED),
+                 ("broken off", web.reply(sound, length=len(sound) + 1), NOT_DOWNLOADED),
+                 ("damaged", web.reply(damaged), NOT_EXTRACTED)]
+        for name in ["../outside.txt", "reports\\..\\..\\outside.txt", "/outside.txt",
+                     "C:/outside.txt", "//127.0.0.1/c$/outside.txt", "aux.txt",
+                     "LEAGUE.APP:outside.txt"]:
+            cases.append((name, with_last_entry(name), NOT_EXTRACTED))
+        for name, route, message in cases:
             with self.subTest(name):
                 self.server.routes[ARCHIVE_URL] = route
                 self.assert_refused(message)
+        self.assertFalse((wine.DRIVE_C / "outside.txt").exists())
         self.assertEqual(list(self.folder.rglob("outside.txt")), [])
 
     def test_a_signed_launcher_takes_only_its_own_signer_s_programs(self):

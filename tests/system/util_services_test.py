@@ -8,6 +8,7 @@ import shutil
 import socket
 import subprocess
 import time
+import zipfile
 import zoneinfo
 from datetime import datetime
 
@@ -150,3 +151,44 @@ class UtilServicesTest(SystemTest):
         self.write("LOADER.INI", "[Scrambler]\nKey=Ud\n")
         run = self.probe(self.folder / shutil.copy(PROBE, self.folder))
         self.assertEqual(run("? Scram('AB')"), "387976")
+
+    def test_other_readers_accept_our_archives(self):
+        # Random bytes do not shrink, so the last one outgrows the data part kept in memory.
+        big = self.write("big.bin", random.randbytes(17_000_000))
+        entries = {"dir1/": b"", "dir1/a.txt": b" " * 3000, "empty": b""}
+        run = self.probe()
+        for archive, use_table, spilled in (("plain.zip", ".F.", ".F."),
+                                            ("from the start.zip", ".T.", ".T."),
+                                            ("big.zip", ".F.", ".T.")):
+            run("z = CreateObject('zipFile')", f"z.usecursor = {use_table}",
+                r"z.add_dir('dir1\')", r"z.add_file(SPACE(3000), 'dir1\a.txt')",
+                "z.add_file('', 'empty')")
+            expected = dict(entries)
+            if archive == "big.zip":
+                self.assertEqual(run(f"? z.AddFileByName('{wine.windows_path(big)}', 'big.bin')"),
+                                 ".T.")
+                expected["big.bin"] = big.read_bytes()
+            self.assertEqual(run("? z.datasec == '%OVERFLOW%'"), spilled)
+            run(f"z.WriteFile('{wine.windows_path(self.folder / archive)}')")
+
+            self.assert_readable(self.folder / archive, expected)
+
+        temp = wine.DRIVE_C / "temp"
+        if not temp.exists():
+            temp.mkdir()
+            self.addCleanup(temp.rmdir)
+        self.addCleanup((temp / "test.zip").unlink, missing_ok=True)
+        self.assertEqual(run("? CreateObject('zipFile').UnitTest()"), ".T.")
+        sentence = b"This is a test of the ZIP writer."
+        self.assert_readable(temp / "test.zip", {
+            "dir1/": b"", "dir1/file1.txt": sentence, "dir1/file2.txt": sentence,
+            "dir2/": b"", "dir2/file1.txt": sentence, "dir2/file2.txt": sentence})
+
+    def assert_readable(self, archive, entries):
+        """Checks the archive with two independent readers."""
+        tested = subprocess.run(["unzip", "-t", archive], capture_output=True, text=True,
+                                check=False)
+        self.assertEqual(tested.returncode, 0, tested.stdout + tested.stderr)
+        with zipfile.ZipFile(archive) as reader:
+            self.assertIsNone(reader.testzip())
+            self.assertEqual({name: reader.read(name) for name in reader.namelist()}, entries)

@@ -122,6 +122,7 @@ TEST(MailText, HasShortBase64LinesAndAZonedDate) {
   const auto time = runtime::DateTime::FromParts(runtime::Date::FromParts(2024, 3, 5), 13, 5, 9);
   EXPECT_EQ(MailDateTime(time, -330), "Tue,  5 Mar 2024 13:05:09 +0530");
   EXPECT_EQ(MailDateTime(time, 300), "Tue,  5 Mar 2024 13:05:09 -0500");
+  EXPECT_EQ(MailDateTime(time, 0), "Tue,  5 Mar 2024 13:05:09 +0000");
 }
 
 }  // namespace

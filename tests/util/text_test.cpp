@@ -1,4 +1,6 @@
+#include "util/text.h"
 #include "routine_fixture.h"
+#include "util/arrays.h"
 #include "util/md5.h"
 #include "util/split.h"
 #include "util/url_text.h"
@@ -41,6 +43,7 @@ TEST_F(TextRoutines, CapitaliseNames) {
       {R"(TrueProper("o'brien don't"))", "O'Brien Don't"},
       {"FullState(' ca')", "California"},
       {"FullState('MS 39201')", "Mississippi"},
+      {"FullState('de')", "Delaware"},
       {"FullState('yt')", "Yukon Territory"},
       {"FullState('Arizona')", "Arizona"},
       {"FullState(' X ')", " X "},
@@ -91,6 +94,21 @@ TEST(Splitting, KeepsQuotedItemsTogether) {
   EXPECT_EQ(QuoteSplit(R"(a.txt "my, file",b.txt)"), (Texts{"a.txt", "my, file", "b.txt"}));
   EXPECT_EQ(QuoteSplit(R"("" a"b c""" "open )"), (Texts{"a", "b c", "", "open "}));
   EXPECT_EQ(QuoteSplit(" , "), (Texts{""}));
+}
+
+// Long enough that a step which copied all it had built for every piece would be felt at once.
+TEST_F(TextRoutines, HandleLargeTextsPieceByPiece) {
+  constexpr std::size_t kPieces = 200'000;
+  runtime::Array texts(kPieces / 4, 4);
+  for (runtime::Value& text : texts.elements()) text = "n";
+  const std::string joined = aToCsv(runtime_.settings(), texts);
+  EXPECT_EQ(joined.size(), kPieces + (kPieces / 4 * 3) + ((kPieces / 4 - 1) * 2));
+  EXPECT_EQ(Split(joined, "\r\n").size(), kPieces / 4);
+  EXPECT_EQ(QuoteSplit(joined).size(), kPieces / 4 * 3 + 1);
+  const std::string replaced = StrTranC(joined, ",", "<,>");
+  EXPECT_EQ(AtcCnt(replaced, "<,>"), kPieces / 4 * 3);
+  EXPECT_EQ(StrTranInsideQuotes('"' + replaced, "<,>", ","), '"' + joined);
+  EXPECT_EQ(StrDel(replaced, {"<", ">"}), joined);
 }
 
 TEST_F(TextRoutines, DigestAsMd5) {

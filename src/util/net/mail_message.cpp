@@ -100,7 +100,8 @@ std::string MailDateTime(const runtime::DateTime& local, int bias) {
   return DOWtoStr(date.weekday()).substr(0, 3) + DateStr(", dd ", date) +
          MonStr(date.month()).substr(0, 3) + DateStr(" YYYY ", date) + TwoDigits(local.hour()) +
          ':' + TwoDigits(local.minute()) + ':' + TwoDigits(local.second()) +
-         (bias < 0 ? " +" : " -") + TwoDigits(std::abs(bias) / 60) + TwoDigits(std::abs(bias) % 60);
+         (bias <= 0 ? " +" : " -") + TwoDigits(std::abs(bias) / 60) +
+         TwoDigits(std::abs(bias) % 60);
 }
 
 }  // namespace util

@@ -28,7 +28,8 @@ std::string NewMimeBoundary();
 std::vector<std::string> ComposeMail(const MailMessage& message, const std::string& boundary);
 
 // A local time as mail headers write it: "Tue,  5 Mar 2024 13:05:09 +0100". `bias` is universal
-// time less local time, in minutes.
+// time less local time, in minutes. Universal time itself is "+0000": "-0000" would say that the
+// zone is unknown.
 std::string MailDateTime(const runtime::DateTime& local, int bias);
 
 }  // namespace util

@@ -29,7 +29,8 @@ void BindInGlobalMemory(runtime::Library& library, const std::string& name) {
   };
   runtime::BindClass<Bound, const runtime::Settings&>(library, name)
       .Property("structure", &Struct::structure, &Struct::Structure_Assign)
-      .Field("bypassstructureprotection", &Struct::bypassstructureprotection)
+      .Property("bypassstructureprotection", &Struct::bypassstructureprotection,
+                [](Struct& self, bool value) { self.bypassstructureprotection = value; })
       .Property("fieldcount", [](const Struct& self) { return self.fields().size(); })
       .Property("arrfields", &FieldTable)
       .Elements("fld", &Struct::Fld_Access, &Struct::Fld_Assign)

@@ -36,6 +36,16 @@ def run(*words, timeout=120, **options):
                           encoding="latin-1", timeout=timeout, **options)
 
 
+def restart():
+    """Ends every program of the prefix, and starts Wine afresh as the rig does: its services must
+    not inherit the output of a test's program."""
+    subprocess.run(["wineserver", "-k"], check=False)
+    subprocess.run(["wineserver", "-w"], check=True)
+    subprocess.run(["wineserver", "-p"], check=True)
+    subprocess.run(["wine", "cmd", "/c", "exit"], stdin=subprocess.DEVNULL,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+
+
 def registry_values(key):
     """The values of a key as texts, the unnamed one under "(Default)"; None without the key."""
     result = run("reg", "query", key)

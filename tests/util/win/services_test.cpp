@@ -1,4 +1,5 @@
 #include "base/ascii.h"
+#include "runtime/statements/statement.h"
 #include "util/win/file_lines.h"
 #include "win32/handles.h"
 #include "windows_fixture.h"
@@ -90,6 +91,31 @@ TEST_F(Services, PassTheirOwnChecks) {
   if (!RemoveDirectoryA(R"(c:\temp)")) return;
   Expect({{"UnitTest_Util()", false}});
   EXPECT_EQ(screen_.messages.back().text, "Error in ZipFile class.\r\n");
+}
+
+TEST_F(Services, MarshalRecordsThroughGlobalMemory) {
+  for (const char* statement : {
+           "inner = CreateObject('Struct')",
+           "inner.AddField('a', 'WORD', 1)",
+           "outer = CreateObject('Struct')",
+           "outer.AddField('head', 'BYTE', 9)",
+           "outer.AddField('inner', 'STRUCT', inner)",
+           "outer.fld('inner.a') = 258",
+           "resource = CreateObject('Struct_NETRESOURCE')",
+           "resource.fld('dwType') = 1",
+           "resource.fld('lpLocalName') = 'Q:' + CHR(0)",
+       }) {
+    runtime::Execute(runtime_, statement);
+  }
+  Expect({
+      {"outer.structure == CHR(9) + CHR(2) + CHR(1)", true},
+      {"outer.fld('INNER.A') + outer.fieldcount + ALEN(outer.arrfields)", 258 + 2 + 10},
+      {"ASC(SUBSTR(resource.structure, 5, 1)) + LEN(resource.structure)", 1 + 32},
+      {"resource.fld('lpLocalName') == 'Q:' + CHR(0)", true},
+  });
+  runtime::Execute(runtime_, "resource.bypassstructureprotection = .T.");
+  runtime::Execute(runtime_, "resource.structure = 'ab'");
+  Expect({{"resource.structure", "ab"}});
 }
 
 TEST_F(Services, MeasureScreenFontsAndPaper) {
