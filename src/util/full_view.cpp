@@ -120,7 +120,7 @@ std::string SaveView(runtime::Runtime& runtime) {
 bool RestoreView(runtime::Runtime& runtime, const std::string& base_name, bool retain) {
   const std::optional<Listing> view = Read(base_name + "VUE", kTablesHeading, kTableWordCount);
   const std::optional<Listing> records = Read(base_name + "MEM", kRecordsHeading, 1);
-  if (!view || !records) return false;
+  if (!view || !records || records->areas.empty()) return false;
 
   DataEnvironment& tables = runtime.tables().Current();
   CloseWhatDiffers(tables, *view);

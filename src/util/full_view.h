@@ -11,8 +11,9 @@ namespace util {
 // Returns the base name.
 std::string SaveView(runtime::Runtime& runtime);
 
-// False, with nothing changed, when the files are missing or no snapshot. They are deleted
-// afterwards unless `retain` is set. A table that is still open as it was is not opened again.
+// False, with nothing changed, when the files are missing, no snapshot, or hold no record numbers.
+// They are deleted afterwards unless `retain` is set. A table that is still open as it was is not
+// opened again.
 bool RestoreView(runtime::Runtime& runtime, const std::string& base_name, bool retain);
 
 // Saves when given nothing or "SAVE", and otherwise restores.

@@ -24,7 +24,7 @@ std::optional<Moves> PlanMoves(Table& table) {
   const std::string& path = table.path();
   const std::size_t extension = base::ExtensionOf(path).size();  // With its period.
   if (table.IsTemporary() || (extension != 3 && extension != 4) || base::StemOf(path).empty() ||
-      base::ToUpper(path[path.size() - 5]) == 'X') {
+      base::ToUpper(path[path.size() - extension - 1]) == 'X') {
     return std::nullopt;
   }
   const std::string stem = path.substr(0, path.size() - extension - 1) + "X";

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "runtime/binding/bind.h"
+#include "runtime/tables/data_environments.h"
+#include "support/temp_folder.h"
 #include "util/routine_fixture.h"
 
 namespace util {
@@ -89,8 +91,15 @@ TEST_F(ConsoleTest, DescribesTheCallStack) {
           {"dbgRelProg(0)", "MYERRPROC"},
           {"dbgRelProg(1)", "MAIN"},
           {"dbgRelProg(2) + dbgRelProg(-1)", ""}});
-  Type({"SELECT 2", "EXIT"});
+  const support::TempFolder folder;
+  const std::string path = folder.Path("a_table_with_a_rather_long_name.dbf");
+  Type({"CREATE TABLE '" + path + "' (id N(4))", "SELECT 2", "EXIT"});
+  EXPECT_EQ(screen_.panels.at(0).title, " Open Tables ");
+  EXPECT_EQ(screen_.panels.at(0).lines.at(0),
+            "  A_TABLE_WITH_A_RATHE " + path.substr(path.size() - 34));
   EXPECT_EQ(screen_.panels.at(0).lines.at(1), "->    -2-");
+  EXPECT_THAT(screen_.panels.at(1).lines, ElementsAre("->1"));
+  runtime_.tables().Current().CloseAll();
   EXPECT_THAT(screen_.panels.at(2).lines, ElementsAre("->MAIN", "  MYERRPROC", "  COMMAND"));
 }
 

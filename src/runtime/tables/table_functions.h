@@ -6,7 +6,8 @@
 
 namespace runtime {
 
-// Adds the functions of docs/tables.md, through which expressions and packages reach tables.
+// Adds the table functions of docs/statements.md, through which expressions and packages reach
+// tables.
 void BindTableFunctions(Library& library);
 
 // The table that an optional argument stands for: an alias, an area's number, or else the selected
