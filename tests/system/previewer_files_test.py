@@ -219,6 +219,28 @@ class Printing(FilesTest):
         desktop.press("ctrl+p")
         self.assertEqual([job.page_count for job in spool.wait_for_jobs(4)[2:]], [3, 3])
 
+    def test_without_a_printer_it_says_so_once_and_still_shows_the_pages(self):
+        subprocess.run(["lpadmin", "-x", "Laser"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-d", "Laser"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-p", "Laser", "-E", "-v", "file:///dev/null",
+                                         "-m", "drv:///sample.drv/generic.ppd"], check=True,
+                        stderr=subprocess.DEVNULL)
+        self.launch(self.write("a.txt", THREE_PAGES))
+        self.assertIn("could not find any installed printers", desktop.answer("No Printers Installed"))
+        self.wait_until_ready()
+        desktop.press("Next")
+        self.wait_for_page(2)
+        desktop.press("ctrl+p")
+        self.assertEqual(desktop.answer("Error Printing Document!"), "No printers are installed.")
+        self.wait_until_ready()
+        desktop.press("alt+f", "s")
+        desktop.wait_for_window(r".*a\.txt -- Quillmar").child("Cancel").click()
+        self.wait_until_ready()
+        desktop.press("Next")
+        self.wait_for_page(3)
+        desktop.press("Escape")
+        self.wait_for_exit()
+
 
 class Fetching(FilesTest):
     def setUp(self):
