@@ -180,10 +180,20 @@ class Printing(FilesTest):
         self.assertEqual([job.page_count for job in spool.wait_for_jobs(2)], [60, 60])
 
     def test_the_options_window_sets_the_range_copies_and_colours(self):
+        options_title = r".*a\.txt -- Quillmar"
         spool = Spool()
         self.open(self.write("a.txt", THREE_PAGES))
         desktop.press("alt+f", "s")
-        options = desktop.wait_for_window(r".*a\.txt -- Quillmar")
+        options = desktop.wait_for_window(options_title)
+        options.child("Current Printer:").click()
+        wait_until(lambda: "Laser:Laser" in options.now().texts(), "the printer's name")
+        options.child("MS LineDraw").click()
+        desktop.wait_for_window("Font")
+        desktop.press("ctrl+a")
+        desktop.type_text("Courier New")
+        desktop.press("Return")
+        wait_until(lambda: "Courier New" in desktop.wait_for_window(options_title).texts(),
+                   "the chosen face")
         options.child("Printer Setup...").click()
         dialog = desktop.wait_for_window("Print")
         dialog.child("Pages").click()
@@ -193,7 +203,7 @@ class Printing(FilesTest):
             desktop.type_text(text)
         dialog.child("OK").click()
         desktop.wait_until_gone(dialog)
-        options = desktop.wait_for_window(r".*a\.txt -- Quillmar")
+        options = desktop.wait_for_window(options_title)
         self.assertEqual(options.child(IDC_COPIES).text, "2")
         options.child("Monochrome").click()
         options.child('Use "MS LineDraw" font for Lines').click()
