@@ -236,7 +236,8 @@ class Printing(FilesTest):
                                          "-m", "drv:///sample.drv/generic.ppd"], check=True,
                         stderr=subprocess.DEVNULL)
         self.launch(self.write("a.txt", THREE_PAGES))
-        self.assertIn("could not find any installed printers", desktop.answer("No Printers Installed"))
+        self.assertIn("could not find any installed printers",
+                      desktop.answer("No Printers Installed"))
         self.wait_until_ready()
         desktop.press("Next")
         self.wait_for_page(2)
