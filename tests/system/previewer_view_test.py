@@ -9,11 +9,17 @@ from support.previewer import (PAGE_BOX, PAGE_COUNT, PAGE_SPIN, STATUS_BAR, ZOOM
 from support.waiting import wait_equal, wait_until
 
 CYAN, TEAL, BLACK = (0, 255, 255), (0, 128, 128), (0, 0, 0)
+IDC_TEXT_TO_ADD, IDC_X = 2111, 2142  # In the edit-text dialog.
 
 
 def encloses(outer, inner):
     return all(outer.rect[axis] <= inner.rect[axis] and inner.rect[axis + 2] <= outer.rect[axis + 2]
                for axis in (0, 1))
+
+
+def line_of(window, text):
+    """A list's line."""
+    return next(line for line in window.now().children if line.kind == "line" and line.text == text)
 
 
 class View(PreviewerTest):
@@ -286,7 +292,23 @@ class Annotating(PreviewerTest):
         column = dialog.child("Text Objects:").rect
         self.assertEqual([line.text for line in dialog.children
                           if line.kind == "line" and line.rect[2] <= column[2]], ["RECT", "Noted"])
-        dialog.child("Noted").click()
+        # A shape's place is shown, but only a text can be changed.
+        line_of(dialog, "RECT").click()
+        wait_until(lambda: dialog.now().child(IDC_X).enabled, "the shape's place")
+        dialog.now().child(IDC_X).click()
+        desktop.type_text("5")
+        self.assertFalse(dialog.now().child("Apply").enabled)
+        line_of(dialog, "Noted").click()
+        wait_until(lambda: dialog.now().child(IDC_TEXT_TO_ADD).enabled, "the text")
+        dialog.now().child(IDC_TEXT_TO_ADD).click()
+        desktop.press("ctrl+a")
+        desktop.type_text("Seen")
+        dialog.now().child("Apply").click()
+        wait_until(lambda: self.spans(document)[1][1][1:] == ("AutoText0", "Seen"), "the change")
+        self.assertIn('FROM="2in,3.5"', document.read_text("latin-1"))
+
+        line_of(dialog.now(), "Seen").click()
+        wait_until(lambda: dialog.now().child("Delete").enabled, "the text to be chosen")
         dialog.now().child("Delete").click()
         wait_until(lambda: len(self.spans(document)[1]) == 1, "the text to go from the file")
         desktop.press("Return")
