@@ -127,6 +127,15 @@ class View(PreviewerTest):
         desktop.click(*self.control("Page").center, times=3)
         wait_until(lambda: "Render" not in self.window.now().texts(), "the debug buttons to go")
 
+    def test_the_controls_explain_themselves(self):
+        self.open(self.write("a.txt", marked_pages("one")))
+        for control, hint in [("Box", "Draw a Box"), (PAGE_BOX, "Displayed Page"),
+                              ("Print", "Click this button to print this report")]:
+            desktop.xdotool("mousemove", *self.control(control).center)
+            wait_until(lambda hint=hint: any(window.kind == "tooltips_class32" and
+                                             window.text == hint for window in desktop.windows()),
+                       lambda: f"the hint {hint!r} among\n{desktop.describe()}")
+
 
 class Appearance(PreviewerTest):
     def assert_tidy(self, window, controls):
