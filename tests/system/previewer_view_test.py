@@ -4,7 +4,7 @@ import itertools
 import re
 
 from support import desktop, wine
-from support.previewer import (PAGE_BOX, PAGE_COUNT, PAGE_SPIN, STATUS_BAR, ZOOM_BOX,
+from support.previewer import (PAGE_BOX, PAGE_COUNT, PAGE_SPIN, SETTINGS, STATUS_BAR, ZOOM_BOX,
                                ZOOM_SPIN, PreviewerTest, bounds_of, marked_pages, page_in)
 from support.waiting import wait_equal, wait_until
 
@@ -251,6 +251,39 @@ class Annotating(PreviewerTest):
 
     def black_in(self, area):
         return bounds_of(BLACK, self.page_view().crop(area), tolerance=8)
+
+    def test_a_scrolled_page_takes_notes_where_they_are_put(self):
+        wine.set_registry_value(SETTINGS, "Zoom Level", "250")
+        document = self.write("a.txt", marked_pages("one"))
+        self.open(document)
+        before = self.patch()
+        desktop.press(*["Down"] * 10, *["Right"] * 5)
+        left, top, right, bottom = wait_until(
+            lambda: (patch := self.patch()) != before and patch, "the page to scroll")
+        self.assertEqual((left, top), (before[0] - 40, before[1] - 80))
+        view = self.control("QuillmarPageView").rect
+        inch = (right - left) // 2
+        self.control("Line").click()
+        desktop.drag((view[0] + left, view[1] + bottom + inch // 2),
+                     (view[0] + right, view[1] + bottom + inch))
+        wait_until(lambda: "AUTOSHAPE" in document.read_text("latin-1"), "the line in the file")
+        corners = re.search(r'FROM="([\d.]+)in,([\d.]+)" TO="([\d.]+)in,([\d.]+)"',
+                            document.read_text("latin-1")).groups()
+        for value, wanted in zip(map(float, corners), (2, 3.5, 4, 4)):
+            self.assertAlmostEqual(value, wanted, delta=0.02)
+
+        # A text is placed from the corner of the printable area, which the rig's printer puts a
+        # sixth of an inch into the paper.
+        self.wait_until_ready()
+        self.control("Add Text").click()
+        desktop.click(view[0] + left, view[1] + bottom + inch)
+        desktop.wait_for_window("Add Text to Report")
+        desktop.type_text("Noted")
+        desktop.press("Return")
+        wait_until(lambda: "AutoText" in document.read_text("latin-1"), "the text in the file")
+        place = re.search(r"TOP=([\d.]+)in LEFT=([\d.]+)in", document.read_text("latin-1"))
+        for value, wanted in zip(map(float, place.groups()), (4 - 1 / 6, 2 - 1 / 6)):
+            self.assertAlmostEqual(value, wanted, delta=0.02)
 
     def test_a_box_and_a_text_are_drawn_written_listed_and_deleted(self):
         document = self.write("a.txt", marked_pages("one", "two", "three"))
