@@ -6,8 +6,8 @@ import subprocess
 from PIL import Image
 
 from support import desktop, web, wine
-from support.previewer import (PAGE_BOX, PAGE_COUNT, SETTINGS, ZOOM_BOX, PreviewerTest,
-                               marked_pages, page_in)
+from support.previewer import (COLORS, PAGE_BOX, PAGE_COUNT, SETTINGS, ZOOM_BOX, PreviewerTest,
+                               bounds_of, marked_pages, page_in)
 from support.spool import Spool
 from support.waiting import wait_until
 
@@ -15,6 +15,7 @@ OPEN = "Open Quillmar Document"
 TRANSFER_ERROR = "Error Transferring File"
 MACHINE_SETTINGS = r"HKLM\Software\Tessavane\Quillmar"
 INTERNET = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Internet Settings"
+IDC_COPIES = 2020
 PAINT = r"HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\pbrush.exe"
 
 THREE_PAGES = marked_pages("one", "two", "three")
@@ -177,6 +178,79 @@ class Printing(FilesTest):
         desktop.press("ctrl+p", "Escape")
         self.wait_for_exit()
         self.assertEqual([job.page_count for job in spool.wait_for_jobs(2)], [60, 60])
+
+    def test_the_options_window_sets_the_range_copies_and_colours(self):
+        options_title = r".*a\.txt -- Quillmar"
+        spool = Spool()
+        self.open(self.write("a.txt", THREE_PAGES))
+        desktop.press("alt+f", "s")
+        options = desktop.wait_for_window(options_title)
+        options.child("Current Printer:").click()
+        wait_until(lambda: "Laser:Laser" in options.now().texts(), "the printer's name")
+        options.child("MS LineDraw").click()
+        desktop.wait_for_window("Font")
+        desktop.press("ctrl+a")
+        desktop.type_text("Courier New")
+        desktop.press("Return")
+        wait_until(lambda: "Courier New" in desktop.wait_for_window(options_title).texts(),
+                   "the chosen face")
+        options.child("Printer Setup...").click()
+        dialog = desktop.wait_for_window("Print")
+        dialog.child("Pages").click()
+        for box, text in [(1152, "2"), (1153, "3"), (1154, "2")]:
+            dialog.child(box).click()
+            desktop.press("ctrl+a", "BackSpace")
+            desktop.type_text(text)
+        dialog.child("OK").click()
+        desktop.wait_until_gone(dialog)
+        options = desktop.wait_for_window(options_title)
+        self.assertEqual(options.child(IDC_COPIES).text, "2")
+        options.child("Monochrome").click()
+        options.child('Use "MS LineDraw" font for Lines').click()
+        options.child("Ok").click()
+        self.wait_until_ready()
+        self.assertEqual(wine.registry_values(SETTINGS)["Use MS LineDraw Font"], "Yes")
+
+        desktop.press("ctrl+p")
+        jobs = spool.wait_for_jobs(2)
+        self.assertEqual([job.page_count for job in jobs], [2, 2])
+        pdf = jobs[0].to_pdf(self.folder / "job.pdf")
+        subprocess.run(["pdftoppm", "-r", "20", "-png", pdf, self.folder / "job"], check=True)
+        for picture in sorted(self.folder.glob("job*.png")):
+            with Image.open(picture) as page:
+                self.assertFalse(any(bounds_of(color, page.convert("RGB"))
+                                     for color in COLORS.values()), picture.name)
+
+        # Another document is printed whole.
+        self.wait_until_ready()
+        desktop.press("ctrl+o")
+        self.fill_in(OPEN, wine.windows_path(self.write("b.txt", THREE_PAGES)))
+        self.wait_until_ready()
+        desktop.press("ctrl+p")
+        self.assertEqual([job.page_count for job in spool.wait_for_jobs(4)[2:]], [3, 3])
+
+    def test_without_a_printer_it_says_so_once_and_still_shows_the_pages(self):
+        subprocess.run(["lpadmin", "-x", "Laser"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-d", "Laser"], check=True)
+        self.addCleanup(subprocess.run, ["lpadmin", "-p", "Laser", "-E", "-v", "file:///dev/null",
+                                         "-m", "drv:///sample.drv/generic.ppd"], check=True,
+                        stderr=subprocess.DEVNULL)
+        self.launch(self.write("a.txt", THREE_PAGES))
+        self.assertIn("could not find any installed printers",
+                      desktop.answer("No Printers Installed"))
+        self.wait_until_ready()
+        desktop.press("Next")
+        self.wait_for_page(2)
+        desktop.press("ctrl+p")
+        self.assertEqual(desktop.answer("Error Printing Document!"), "No printers are installed.")
+        self.wait_until_ready()
+        desktop.press("alt+f", "s")
+        desktop.wait_for_window(r".*a\.txt -- Quillmar").child("Cancel").click()
+        self.wait_until_ready()
+        desktop.press("Next")
+        self.wait_for_page(3)
+        desktop.press("Escape")
+        self.wait_for_exit()
 
 
 class Fetching(FilesTest):

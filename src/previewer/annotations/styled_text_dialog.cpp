@@ -172,7 +172,7 @@ void StyledTextDialog::ShowRotation(int degrees) {
   degrees = std::clamp(degrees, 0, kLargestRotation);
   if (degrees == Rotation()) return;
   SetScrollPos(Item(IDC_ROTATE_BAR).handle(), SB_CTL, degrees, TRUE);
-  Item(IDC_ROTATE_LABEL).SetText("Rotate Angle: " + std::to_string(degrees) + "deg");
+  Item(IDC_ROTATE_LABEL).SetText("&Rotate Angle: " + std::to_string(degrees) + "deg");
 }
 
 int StyledTextDialog::Rotation() const {

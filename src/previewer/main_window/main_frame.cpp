@@ -144,6 +144,8 @@ void MainFrame::FormResize() {
   const RECT client = ClientRect();
   const int top = tool_bar_->Arrange(client.right);
   StatusBar.Send(WM_SIZE);
+  // The bar moves its size grip without painting over the old one.
+  InvalidateRect(StatusBar.handle(), nullptr, TRUE);
   const int bottom = client.bottom - win32::Height(StatusBar.ScreenRect());
   page_->SetBounds(0, top, client.right, std::max(bottom - top, 0));
 }
