@@ -49,6 +49,10 @@ TEST_F(StatementTest, ArgumentsComeBackOnlyWhenPassedByReference) {
   EXPECT_EQ(TextOf("n"), "0");
   Do({"Bump(@n)", "DO bump WITH n", "SET PARAMETERS TO REFERENCE", "Bump(n)", "Bump(n + 0)"});
   EXPECT_EQ(TextOf("n"), "3");
+
+  // By reference to const is by value, whatever the type.
+  Bind(runtime_.library(), "Negate", [](const bool& value) { return !value; });
+  EXPECT_EQ(TextOf("Negate(.T.)"), ".F.");
 }
 
 TEST_F(StatementTest, BoundClassesConvertTheirMembers) {

@@ -28,9 +28,12 @@ class ArgumentReader {
 
 namespace binding {
 
+// A parameter by reference to one of these gives its value back to the caller's variable. One by
+// reference to const is an ordinary argument.
 template <typename T>
-concept StoredBack = std::is_arithmetic_v<T> || std::same_as<T, std::string> ||
-                     std::same_as<T, Date> || std::same_as<T, DateTime>;
+concept StoredBack =
+    !std::is_const_v<T> && (std::is_arithmetic_v<T> || std::same_as<T, std::string> ||
+                            std::same_as<T, Date> || std::same_as<T, DateTime>);
 
 // Holds the argument for a parameter of type P during a call.
 template <typename P>
