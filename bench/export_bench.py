@@ -55,6 +55,7 @@ def main(documents):
             return seconds
 
         idle = previewer.memory("VmRSS")
+        previewer.forget_peak()
         save_as_pdf()
         report_memory("memory exporting 5,000 pages, under Wine", previewer.memory("VmHWM") - idle)
         compare(report, "5,000 pages through SaveAsPDF, under Wine", save_as_pdf, yardstick, 1.0)
