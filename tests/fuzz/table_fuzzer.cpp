@@ -1,6 +1,7 @@
 // Takes the input for a table, its memo file and its index, split at each "\n%%\n", and uses the
-// table as a program would: in the order of its records and of each tag, seeking, adding and
-// deleting records and writing memos. Each failure must be an error that the program can handle.
+// table as the launcher uses a key file, and as a program would: in the order of its records and of
+// each tag, seeking, adding and deleting records and writing memos. Each failure must be an error
+// that the program can handle.
 
 #include <cstdint>
 #include <string>
@@ -12,6 +13,7 @@
 #include "runtime/error.h"
 #include "runtime/runtime.h"
 #include "runtime/statements/statement.h"
+#include "runtime/tables/first_record.h"
 #include "runtime/tables/table.h"
 #include "runtime/tables/table_files.h"
 #include "support/scripted_screen.h"
@@ -29,6 +31,15 @@ std::vector<std::string_view> SplitFiles(std::string_view input) {
   }
   parts.push_back(input);
   return parts;
+}
+
+// As the launcher reads and rewrites the record of an application's key file.
+void RewriteFirstRecord(const std::string& path) {
+  try {
+    const auto texts = runtime::ReadFirstRecordTexts(path);
+    if (!texts.empty()) runtime::RewriteFirstRecordText(path, texts.begin()->first, "1.2.3");
+  } catch (const std::runtime_error&) {
+  }
 }
 
 void RunStatements(const std::string& path) {
@@ -87,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       base::TryRemove(paths[i]);
     }
   }
+  RewriteFirstRecord(path);
   RunStatements(path);
   WriteMemos(path);
   return 0;
