@@ -1,5 +1,6 @@
 """The speed and memory of PDF export, against libharu writing the same lines."""
 
+import os
 import subprocess
 import sys
 
@@ -27,6 +28,9 @@ def compare(report, work, run, reference, limit):
 
 
 def main(documents):
+    # An export makes its file durable before it takes its name; what earlier benchmarks left for
+    # the disk to write is not to be waited for then.
+    os.sync()
     report = Report()
     pdf = documents.pdf
     listing = documents.listing(5000)
