@@ -1,5 +1,6 @@
 """The speed and memory of PDF export, against libharu writing the same lines."""
 
+import os
 import subprocess
 import sys
 
@@ -27,6 +28,9 @@ def compare(report, work, run, reference, limit):
 
 
 def main(documents):
+    # An export makes its file durable before it takes its name; what earlier benchmarks left for
+    # the disk to write is not to be waited for then.
+    os.sync()
     report = Report()
     pdf = documents.pdf
     listing = documents.listing(5000)
@@ -55,6 +59,7 @@ def main(documents):
             return seconds
 
         idle = previewer.memory("VmRSS")
+        previewer.forget_peak()
         save_as_pdf()
         report_memory("memory exporting 5,000 pages, under Wine", previewer.memory("VmHWM") - idle)
         compare(report, "5,000 pages through SaveAsPDF, under Wine", save_as_pdf, yardstick, 1.0)

@@ -58,7 +58,7 @@ class Previewer:
             previewer = cls(client)
             previewer.load(document)
             previewer.call("Visible=1")
-            desktop.wait_for_window(".* -- Quillmar", active=False)
+            desktop.wait_for_window(r".* -- Quillmar Previewer", active=False)
             yield previewer
             previewer.call("Close")
 
@@ -72,13 +72,22 @@ class Previewer:
         return self.call(f"LoadFile {wine.windows_path(document)}")[0]
 
     def memory(self, field):
-        """Resident bytes: "VmRSS" is now, and "VmHWM" the most so far."""
+        """Resident bytes: "VmRSS" is now, and "VmHWM" the most since the start or `forget_peak`."""
+        status = (self._process() / "status").read_text()
+        return int(re.search(rf"{field}:\s*(\d+) kB", status)[1]) * 1024
+
+    def forget_peak(self):
+        """Lets "VmHWM" start again from what is resident now."""
+        (self._process() / "clear_refs").write_text("5")
+
+    @staticmethod
+    def _process():
         for process in Path("/proc").glob("[0-9]*"):
             with contextlib.suppress(OSError):
                 status = (process / "status").read_text()
                 if status.startswith("Name:\tQuillmar.exe") and "(zombie)" not in status and \
                         str(wine.DRIVE_C.parent).encode() in (process / "environ").read_bytes():
-                    return int(re.search(rf"{field}:\s*(\d+) kB", status)[1]) * 1024
+                    return process
         raise RuntimeError("Quillmar is not running")
 
 

@@ -118,20 +118,22 @@ TEST_F(Installation, AnotherLauncherKeepsOutOfOneUnderWay) {
 }
 
 TEST_F(Installation, AKeyFileIsRewrittenWholeOrNotAtAll) {
-  std::string before;
-  support::ForEachFailingChange(
-      [&] {
-        AddApplication("A", "AUTO");
-        before = folder.Read("A.KEY");
-        folder.Write("A.app", "<version>1.2.3</version>");
-        user.boxes.clear();
-      },
-      [&] { InstallPackage(services, data_dir + "A.app"); },
-      [&](bool failed) {
-        EXPECT_EQ(user.boxes.size(), failed ? 1U : 0U);
-        EXPECT_EQ(folder.Read("A.KEY") == before, failed);
-      },
-      Failure::kForGood);
+  for (const Failure failure : {Failure::kOnce, Failure::kForGood}) {
+    std::string before;
+    support::ForEachFailingChange(
+        [&] {
+          AddApplication("A", "AUTO");
+          before = folder.Read("A.KEY");
+          folder.Write("A.app", "<version>1.2.3</version>");
+          user.boxes.clear();
+        },
+        [&] { InstallPackage(services, data_dir + "A.app"); },
+        [&](bool failed) {
+          EXPECT_EQ(user.boxes.size(), failed ? 1U : 0U);
+          EXPECT_EQ(folder.Read("A.KEY") == before, failed);
+        },
+        failure);
+  }
   EXPECT_EQ(StoredVersion("A"), "1.2.3    ");
 }
 

@@ -4,6 +4,8 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/text/byte_search.h"
+
 namespace engine {
 namespace {
 
@@ -20,6 +22,12 @@ constexpr std::array<char, 256> kEscapes = [] {
   return escapes;
 }();
 
+// Those bytes and the other control characters, in few enough comparisons that a search can test
+// many bytes at a time.
+constexpr bool MayNeedEscape(char c) {
+  return static_cast<unsigned char>(c) < 0x20 || c == '(' || c == ')' || c == '\\';
+}
+
 }  // namespace
 
 PdfOutput::PdfOutput(std::string path) : path_(std::move(path)), block_(kBlockSize) {}
@@ -31,16 +39,14 @@ void PdfOutput::Write(std::int64_t number) {
 }
 
 void PdfOutput::WriteEscaped(std::string_view text) {
-  std::size_t written = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char escape = kEscapes[static_cast<unsigned char>(text[i])];
-    if (escape == 0) continue;
-    Write(text.substr(written, i - written));
-    Write("\\");
-    Write(std::string_view(&escape, 1));
-    written = i + 1;
+  while (!text.empty()) {
+    const std::size_t plain = LengthBefore(text, MayNeedEscape);
+    Write(text.substr(0, plain));
+    if (plain == text.size()) return;
+    const char escape[] = {'\\', kEscapes[static_cast<unsigned char>(text[plain])]};
+    Write(escape[1] != 0 ? std::string_view(escape, 2) : text.substr(plain, 1));
+    text.remove_prefix(plain + 1);
   }
-  Write(text.substr(written));
 }
 
 void PdfOutput::Commit() {

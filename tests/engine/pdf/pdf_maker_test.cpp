@@ -124,13 +124,13 @@ TEST_F(PdfMakerTest, WhatIsClearPaintsNothing) {
 
 TEST_F(PdfMakerTest, TextIsEscapedAndAnUnknownFaceKeepsThePreviousFont) {
   canvas_.Font = {"arial", 12, {.bold = true, .italic = true}, 0x0000FF};
-  canvas_.TextOut(300, 250, "(a)\\\t\r\n\f\xE9");
+  canvas_.TextOut(300, 250, "(a)\\\t\x01\r\n\f\xE9\x1F");
   canvas_.Font = {"Wingdings", 24};
   canvas_.TextRect({0, 0, 1, 1}, 0, 0, "b");
   canvas_.Font = {"Symbol", 24, {.bold = true}};
   canvas_.TextOut(0, 0, "c");
   EXPECT_EQ(FinishAndGetOperators(),
-            "BT|1 0 0 rg|0 Tr|/F4 12 Tf|72 720 Td|(\\(a\\)\\\\\\t\\r\\n\\f\xE9) Tj|ET|"
+            "BT|1 0 0 rg|0 Tr|/F4 12 Tf|72 720 Td|(\\(a\\)\\\\\\t\x01\\r\\n\\f\xE9\x1F) Tj|ET|"
             "BT|0 0 0 rg|0 Tr|/F4 24 Tf|0 768 Td|(b) Tj|ET|"
             "BT|0 0 0 rg|0 Tr|/F13 24 Tf|0 768 Td|(c) Tj|ET|");
 }
