@@ -6,8 +6,7 @@ namespace util {
 
 void BindZipFile(runtime::Library& library) {
   runtime::BindClass<zipFile, runtime::Runtime&>(library, "zipFile")
-      .Property("usecursor", &zipFile::usecursor,
-                [](zipFile& self, bool value) { self.usecursor = value; })
+      .Field("usecursor", &zipFile::usecursor)
       .Property("datasec", &zipFile::datasec)
       .Property("datasec_len", &zipFile::datasec_len)
       .Property("ctrl_dir", &zipFile::ctrl_dir)

@@ -29,8 +29,7 @@ void BindInGlobalMemory(runtime::Library& library, const std::string& name) {
   };
   runtime::BindClass<Bound, const runtime::Settings&>(library, name)
       .Property("structure", &Struct::structure, &Struct::Structure_Assign)
-      .Property("bypassstructureprotection", &Struct::bypassstructureprotection,
-                [](Struct& self, bool value) { self.bypassstructureprotection = value; })
+      .Field("bypassstructureprotection", &Struct::bypassstructureprotection)
       .Property("fieldcount", [](const Struct& self) { return self.fields().size(); })
       .Property("arrfields", &FieldTable)
       .Elements("fld", &Struct::Fld_Access, &Struct::Fld_Assign)
