@@ -90,9 +90,11 @@ class AutomationTest(SystemTest):
         """Tests let their clients end, and the server with them. One that a failed test leaves
         behind has to be killed, and Wine would go on offering its class object to the next
         clients: so Wine starts afresh."""
-        left = servers()
-        if not left:
+        try:
+            wait_equal(servers, [], seconds=10)  # One whose clients ended quits by itself.
             return
+        except AssertionError:
+            left = servers()
         for server in left:
             os.kill(int(server.name), 9)
         wine.restart()
