@@ -3,6 +3,8 @@
 import os
 import re
 import subprocess
+import sys
+import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[3]
@@ -55,8 +57,17 @@ def registry_values(key):
 
 
 def set_registry_value(key, name, value):
+    """Once in a long run, Wine's reg has failed a write that succeeds when made again a moment
+    later: so a failure is told and the write tried again before the test is failed."""
     kind = "REG_DWORD" if isinstance(value, int) else "REG_SZ"
-    run("reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f", check=True)
+    for attempt in range(5):
+        result = run("reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f")
+        if result.returncode == 0:
+            return
+        print(f"reg add {key} {name} failed with {result.returncode}: {result.stdout!r} "
+              f"{result.stderr!r}", file=sys.stderr)
+        time.sleep(1)
+    raise AssertionError(f"{key} {name} could not be set to {value!r}")
 
 
 def delete_registry_key(key):
