@@ -4,7 +4,9 @@ import os
 import re
 import shutil
 import subprocess
+import sys
 import threading
+import time
 from pathlib import Path
 
 from support import desktop, wine
@@ -76,10 +78,22 @@ class Client:
         return self.output()
 
 
+def register_server():
+    """Registers the server for the tests that follow. Once in a long run the switch has failed
+    under Wine and succeeded when given again; what it does is tested by Registration."""
+    for attempt in range(3):
+        result = wine.run(PROGRAM, "/REGSERVER")
+        if result.returncode == 0:
+            return
+        print(f"/REGSERVER failed with {result.returncode}", file=sys.stderr)
+        time.sleep(1)
+    raise AssertionError("the server could not be registered")
+
+
 class AutomationTest(SystemTest):
     @classmethod
     def setUpClass(cls):
-        wine.run(PROGRAM, "/REGSERVER", check=True)
+        register_server()
 
     def setUp(self):
         super().setUp()
@@ -98,7 +112,7 @@ class AutomationTest(SystemTest):
         for server in left:
             os.kill(int(server.name), 9)
         wine.restart()
-        wine.run(PROGRAM, "/REGSERVER", check=True)
+        register_server()
 
     def cscript(self, script, *arguments):
         process = self.start("cscript", "//nologo", script, *arguments, stdout=subprocess.PIPE,
