@@ -49,7 +49,8 @@ class WriteProtection {
   win32::UniqueKey key_;
 };
 
-// A message box that the process shows, found by its kind of window.
+// A message box that the process shows, found by its kind of window. The hidden loading window is
+// a dialog too.
 HWND FindMessageBox(DWORD process_id) {
   struct Search {
     DWORD process_id;
@@ -61,7 +62,10 @@ HWND FindMessageBox(DWORD process_id) {
     GetWindowThreadProcessId(window, &owner);
     std::array<char, 16> kind{};
     GetClassNameA(window, kind.data(), kind.size());
-    if (owner != wanted.process_id || std::string_view(kind.data()) != "#32770") return TRUE;
+    if (owner != wanted.process_id || std::string_view(kind.data()) != "#32770" ||
+        !IsWindowVisible(window)) {
+      return TRUE;
+    }
     wanted.found = window;
     return FALSE;
   };
@@ -69,20 +73,12 @@ HWND FindMessageBox(DWORD process_id) {
   return search.found;
 }
 
-// Waits for the process's message box, answers it with OK and returns its text.
+// The message of a message box, which stands in the control that both Windows and Wine number so.
 std::string MessageBoxText(HWND box) {
-  std::string text;
-  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    std::array<char, 16> kind{};
-    std::array<char, 256> line{};
-    GetClassNameA(child, kind.data(), kind.size());
-    if (std::string_view(kind.data()) == "Static" &&
-        GetWindowTextA(child, line.data(), line.size()) > 0) {
-      text += line.data();
-    }
-  }
-  return text;
+  constexpr int kMessageControl = 0xFFFF;
+  std::array<char, 256> text{};
+  GetDlgItemTextA(box, kMessageControl, text.data(), text.size());
+  return text.data();
 }
 
 // A box is found as soon as it exists, which can be before its text does.

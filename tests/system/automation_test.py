@@ -78,6 +78,11 @@ class Client:
         return self.output()
 
 
+def setUpModule():
+    # A server that a test program before this one had to kill would stay on offer to the clients.
+    wine.restart()
+
+
 def register_server():
     """Registers the server for the tests that follow. Once in a long run the switch has failed
     under Wine and succeeded when given again; what it does is tested by Registration."""
@@ -113,6 +118,12 @@ class AutomationTest(SystemTest):
             os.kill(int(server.name), 9)
         wine.restart()
         register_server()
+
+    def start(self, *words, **options):
+        process = super().start(*words, **options)
+        # Before the process is killed: a server killed then would stay on offer to the clients.
+        self.addCleanup(self.end_servers)
+        return process
 
     def cscript(self, script, *arguments):
         process = self.start("cscript", "//nologo", script, *arguments, stdout=subprocess.PIPE,

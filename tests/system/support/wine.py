@@ -39,13 +39,14 @@ def run(*words, timeout=120, **options):
 
 
 def restart():
-    """Ends every program of the prefix, and starts Wine afresh as the rig does: its services must
-    not inherit the output of a test's program."""
-    subprocess.run(["wineserver", "-k"], check=False)
-    subprocess.run(["wineserver", "-w"], check=True)
-    subprocess.run(["wineserver", "-p"], check=True)
-    subprocess.run(["wine", "cmd", "/c", "exit"], stdin=subprocess.DEVNULL,
-                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, check=True)
+    """Ends every program of the prefix, and starts Wine afresh as the rig does. Neither the server
+    nor the services may inherit the test's output, or its runner would wait for them for ever."""
+    quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL,
+             "stderr": subprocess.DEVNULL}
+    subprocess.run(["wineserver", "-k"], check=False, **quiet)
+    subprocess.run(["wineserver", "-w"], check=True, **quiet)
+    subprocess.run(["wineserver", "-p"], check=True, **quiet)
+    subprocess.run(["wine", "cmd", "/c", "exit"], check=True, **quiet)
 
 
 def registry_values(key):
