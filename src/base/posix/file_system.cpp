@@ -40,8 +40,6 @@ Result Check(Result result, std::string_view path) {
 
 std::string Native(const std::string& path) { return ReplaceAll(path, "\\", "/"); }
 
-constexpr size_t kWriteBehindBlock = size_t{64} * 1024;
-
 class PosixFile final : public File {
  public:
   PosixFile(std::string path, int flags)
@@ -59,19 +57,11 @@ class PosixFile final : public File {
   }
 
   void WriteAt(uint64_t offset, std::string_view bytes) override {
-    const uint64_t start = offset;
-    const size_t size = bytes.size();
     while (!bytes.empty()) {
       const size_t count =
           Check(pwrite(descriptor_, bytes.data(), bytes.size(), Offset(offset)), path_);
       bytes.remove_prefix(count);
       offset += count;
-    }
-    // A large file written block by block is made durable at its end; the disk that starts on each
-    // block at once has little left to do then. Small writes, as of a table's records, are left to
-    // the system.
-    if (size >= kWriteBehindBlock) {
-      sync_file_range(descriptor_, Offset(start), Offset(size), SYNC_FILE_RANGE_WRITE);
     }
   }
 
