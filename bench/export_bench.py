@@ -12,8 +12,11 @@ ROUNDS = 7
 
 
 def native(program, document, pdf):
-    """What a native program prints: its seconds and, for the engine, the bytes that it grew by."""
+    """What a native program prints: its seconds and, for the engine, the bytes that it grew by.
+    An export makes its file durable before it takes its name; the disk is first left with nothing
+    to write, so that neither run waits for what the one before it left behind."""
     pdf.unlink(missing_ok=True)
+    os.sync()
     return [float(word) for word in subprocess.check_output([NATIVE / program, document, pdf]).split()]
 
 
@@ -28,9 +31,6 @@ def compare(report, work, run, reference, limit):
 
 
 def main(documents):
-    # An export makes its file durable before it takes its name; what earlier benchmarks left for
-    # the disk to write is not to be waited for then.
-    os.sync()
     report = Report()
     pdf = documents.pdf
     listing = documents.listing(5000)
