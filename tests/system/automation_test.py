@@ -1,5 +1,6 @@
 """Script clients, which start the server on demand and call it through IDispatch."""
 
+import itertools
 import os
 import re
 import shutil
@@ -38,6 +39,9 @@ End Sub
 here = files.GetParentFolderName(WScript.ScriptFullName) & "\\"
 Set q = CreateObject("Quillmar.QuillmarX")
 """
+
+
+next_client_number = itertools.count().__next__
 
 
 def servers():
@@ -126,8 +130,13 @@ class AutomationTest(SystemTest):
         return process
 
     def cscript(self, script, *arguments):
-        process = self.start("cscript", "//nologo", script, *arguments, stdout=subprocess.PIPE,
-                             stderr=subprocess.DEVNULL, encoding="latin-1")
+        # Told once the client has ended: what the script host complained of, if anything.
+        errors = self.folder / f"{Path(script).name}.{next_client_number()}.errors"
+        errors.touch()
+        self.addCleanup(lambda: sys.stderr.write(errors.read_text(encoding="latin-1")))
+        with errors.open("w") as error_output:
+            process = self.start("cscript", "//nologo", script, *arguments, stdout=subprocess.PIPE,
+                                 stderr=error_output, encoding="latin-1")
         self.addCleanup(process.stdout.close)
         # A client that waits on a message box would otherwise hold the test up for ever.
         watchdog = threading.Timer(240, process.kill)
