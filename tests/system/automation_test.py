@@ -90,7 +90,7 @@ def setUpModule():
 def register_server():
     """Registers the server for the tests that follow. Once in a long run the switch has failed
     under Wine and succeeded when given again; what it does is tested by Registration."""
-    for attempt in range(3):
+    for _ in range(3):
         result = wine.run(PROGRAM, "/REGSERVER")
         if result.returncode == 0:
             return

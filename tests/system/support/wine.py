@@ -61,7 +61,7 @@ def set_registry_value(key, name, value):
     """Once in a long run, Wine's reg has failed a write that succeeds when made again a moment
     later: so a failure is told and the write tried again before the test is failed."""
     kind = "REG_DWORD" if isinstance(value, int) else "REG_SZ"
-    for attempt in range(5):
+    for _ in range(5):
         result = run("reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f")
         if result.returncode == 0:
             return
