@@ -7,7 +7,6 @@ import shutil
 import subprocess
 import sys
 import threading
-import time
 from pathlib import Path
 
 from support import desktop, wine
@@ -88,15 +87,9 @@ def setUpModule():
 
 
 def register_server():
-    """Registers the server for the tests that follow. Once in a long run the switch has failed
-    under Wine and succeeded when given again; what it does is tested by Registration."""
-    for _ in range(3):
-        result = wine.run(PROGRAM, "/REGSERVER")
-        if result.returncode == 0:
-            return
-        print(f"/REGSERVER failed with {result.returncode}", file=sys.stderr)
-        time.sleep(1)
-    raise AssertionError("the server could not be registered")
+    """Registers the server for the tests that follow; what the switch does is tested strictly by
+    Registration."""
+    wine.run_until_it_succeeds(PROGRAM, "/REGSERVER", tries=3)
 
 
 class AutomationTest(SystemTest):

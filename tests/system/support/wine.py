@@ -57,18 +57,23 @@ def registry_values(key):
     return dict(re.findall(r"^    (.+?)    REG_\w+    (.*)$", result.stdout, re.MULTILINE))
 
 
-def set_registry_value(key, name, value):
-    """Once in a long run, Wine's reg has failed a write that succeeds when made again a moment
-    later: so a failure is told and the write tried again before the test is failed."""
-    kind = "REG_DWORD" if isinstance(value, int) else "REG_SZ"
-    for _ in range(5):
-        result = run("reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f")
+def run_until_it_succeeds(*words, tries=5):
+    """Runs a Windows program for the rig's own setting up. Once in a long run, a registry write
+    has failed under Wine and succeeded when made again a moment later: so a failure is told and
+    the program run again before the test is failed."""
+    for _ in range(tries):
+        result = run(*words)
         if result.returncode == 0:
             return
-        print(f"reg add {key} {name} failed with {result.returncode}: {result.stdout!r} "
-              f"{result.stderr!r}", file=sys.stderr)
+        print(f"{words} failed with {result.returncode}: {result.stdout!r} {result.stderr!r}",
+              file=sys.stderr)
         time.sleep(1)
-    raise AssertionError(f"{key} {name} could not be set to {value!r}")
+    raise AssertionError(f"{words} failed {tries} times")
+
+
+def set_registry_value(key, name, value):
+    kind = "REG_DWORD" if isinstance(value, int) else "REG_SZ"
+    run_until_it_succeeds("reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f")
 
 
 def delete_registry_key(key):
