@@ -42,6 +42,11 @@ void Control::SetBounds(int left, int top, int width, int height) const {
   SetWindowPos(handle_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void Control::MoveWithoutPainting(int left, int top, int width, int height) const {
+  SetWindowPos(handle_, nullptr, left, top, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW | SWP_NOCOPYBITS);
+}
+
 void Control::CenterOver(HWND other) const {
   const bool over_other = other && IsWindowVisible(other) && !IsIconic(other);
   MONITORINFO monitor = {.cbSize = sizeof monitor};

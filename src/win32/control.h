@@ -41,6 +41,8 @@ class Control {
 
   // In the parent's client coordinates, or the screen's for a top-level window.
   void SetBounds(int left, int top, int width, int height) const;
+  // The same, painting nothing: for a layout after which the parent is repainted as a whole.
+  void MoveWithoutPainting(int left, int top, int width, int height) const;
 
   // Centres a top-level window over a visible `other`, else on the screen, and keeps it on screen.
   void CenterOver(HWND other) const;

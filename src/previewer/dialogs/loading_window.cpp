@@ -39,9 +39,15 @@ void TfrmLoading::DoneLoading() {
   StartTimer(kHideTimer, kDoneMs);
 }
 
+// Only a hidden window has to reach the screen at once; on one that is there, the line is painted
+// with the next events, and a short load does not wait for each of its lines to be drawn.
 void TfrmLoading::SetMessage(const std::string& text) {
   txtMsg = text;
-  ShowAtOnce();
+  if (IsVisible()) {
+    gauge_bar().Invalidate();
+  } else {
+    ShowAtOnce();
+  }
 }
 
 void TfrmLoading::Hide() {

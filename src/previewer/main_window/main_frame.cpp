@@ -47,7 +47,6 @@ void MainFrame::Show() {
     ShowWindow(handle_, IsIconic(handle_) ? SW_RESTORE : SW_SHOW);
   }
   SetForegroundWindow(handle_);
-  UpdateWindow(handle_);
 }
 
 void MainFrame::Postpone(Command command) {
@@ -80,10 +79,7 @@ void MainFrame::FocusPageBox() {
   SetFocus(box.IsEnabled() ? box.handle() : handle_);
 }
 
-void MainFrame::PaintPage() {
-  page_->Invalidate();
-  UpdateWindow(page_->handle());
-}
+void MainFrame::PaintPage() { page_->PaintImage(); }
 
 void MainFrame::ShowCaption(const std::string& caption) {
   if (Text() != caption) SetText(caption);
@@ -139,15 +135,17 @@ void MainFrame::OnActivate(bool active) {
   }
 }
 
+// The controls move without painting, and the frame is painted once when they are all in place:
+// each would be painted on its own otherwise, and the window manager resizes the frame twice
+// whenever it maps it maximised.
 void MainFrame::FormResize() {
   if (!StatusBar.handle()) return;
   const RECT client = ClientRect();
   const int top = tool_bar_->Arrange(client.right);
   StatusBar.Send(WM_SIZE);
-  // The bar moves its size grip without painting over the old one.
-  InvalidateRect(StatusBar.handle(), nullptr, TRUE);
   const int bottom = client.bottom - win32::Height(StatusBar.ScreenRect());
-  page_->SetBounds(0, top, client.right, std::max(bottom - top, 0));
+  page_->MoveWithoutPainting(0, top, client.right, std::max(bottom - top, 0));
+  RedrawWindow(handle_, nullptr, nullptr, RDW_ERASE | RDW_FRAME | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 // The keys and the wheel work whichever control has the focus, except in the width box.

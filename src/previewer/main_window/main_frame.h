@@ -26,7 +26,9 @@ class MainFrame final : public win32::Window, public ViewerScreen {
   const PageView& page() const { return *page_; }
   const ToolBar& tool_bar() const { return *tool_bar_; }
 
-  // Shows it in front of the other windows; the first time, maximised.
+  // Shows it in front of the other windows; the first time, maximised. It is painted once the
+  // program waits for messages again, so that a window shown only for the length of a call costs
+  // no painting.
   void Show();
 
   // Raises the command again when the viewer has become idle.

@@ -28,8 +28,17 @@ PageView::PageView(HWND parent, std::function<void()> on_mouse_up)
 
 void PageView::SetPaperSize(const SheetLayout& layout) {
   bitmap_.Resize(layout.image.width, layout.image.height);
+  if (layout == layout_) return;
   layout_ = layout;
   SetContentSize({layout.content_width, layout.content_height});
+  Invalidate();
+}
+
+// The rest of the view stays as it was, and painting a whole screen of it costs far more.
+void PageView::PaintImage() {
+  const RECT image = ImageRect();
+  InvalidateRect(handle_, &image, FALSE);
+  UpdateWindow(handle_);
 }
 
 void PageView::MarkMargin(bool marked) {

@@ -20,8 +20,12 @@ class PageView final : public ScrollBox {
   MemoryBitmap& PageBitmap() { return bitmap_; }
   const SheetLayout& layout() const { return layout_; }
 
-  // Throws OutOfResources and stays as it was when the page is too large. Does not repaint.
+  // Throws OutOfResources and stays as it was when the page is too large. Does not repaint, but a
+  // sheet that moves or changes its size is marked for repainting.
   void SetPaperSize(const SheetLayout& layout);
+
+  // Repaints the printable area at once, for a page that has been drawn anew.
+  void PaintImage();
 
   // Null for none.
   void SetTools(AnnotationTools* tools) { tools_ = tools; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/scope_guard.h"
 #include "win32/gdi.h"
 
 namespace previewer {
@@ -49,12 +50,20 @@ void ScrollBox::TurnWheel(int delta) {
   SetScrollPosition(ScrollAxis::kVertical, offset_.y - distance);
 }
 
-void ScrollBox::SetContentSize(SIZE size) {
-  content_ = size;
-  UpdateBars();
+// Only a layout of the parent resizes the box, and the parent repaints it afterwards. Showing or
+// hiding a bar resizes the client area while the bars are being set; but what they need depends on
+// the size of the whole window, which they leave alone, so that is no reason to start over.
+void ScrollBox::OnSize(int /*width*/, int /*height*/) {
+  if (!updating_bars_) UpdateBars(/*repaint=*/false);
 }
 
-void ScrollBox::UpdateBars() {
+void ScrollBox::SetContentSize(SIZE size) {
+  content_ = size;
+  UpdateBars(/*repaint=*/true);
+}
+
+void ScrollBox::UpdateBars(bool repaint) {
+  const base::ScopedValue updating(updating_bars_, true);
   const RECT window = ScreenRect();
   visible_ = VisiblePart({win32::Width(window), win32::Height(window)}, content_);
   for (const ScrollAxis axis : {ScrollAxis::kHorizontal, ScrollAxis::kVertical}) {
@@ -64,7 +73,7 @@ void ScrollBox::UpdateBars() {
                             .nMax = std::max(Along(axis, content_) - 1, 0),
                             .nPage = static_cast<UINT>(Along(axis, visible_)),
                             .nPos = ScrollPosition(axis)};
-    SetScrollInfo(handle_, BarOf(axis), &bar, TRUE);
+    SetScrollInfo(handle_, BarOf(axis), &bar, repaint);
   }
 }
 

@@ -21,15 +21,16 @@ class ScrollBox : public win32::Window {
   POINT ScrollOffset() const { return offset_; }
 
   std::optional<LRESULT> OnMessage(const win32::Message& message) override;
-  void OnSize(int /*width*/, int /*height*/) override { UpdateBars(); }
+  void OnSize(int /*width*/, int /*height*/) override;
 
  private:
-  void UpdateBars();
+  void UpdateBars(bool repaint);
   void OnScroll(ScrollAxis axis, int request);
 
   SIZE content_ = {};
   SIZE visible_ = {};
   POINT offset_ = {};
+  bool updating_bars_ = false;
 };
 
 }  // namespace previewer

@@ -64,7 +64,7 @@ void Place(Control control, Kind kind, RECT cell, int field_height) {
   POINT present = {control.ScreenRect().left, control.ScreenRect().top};
   MapWindowPoints(HWND_DESKTOP, GetParent(control.handle()), &present, 1);
   if (present.x != cell.left || present.y != cell.top) {
-    control.SetBounds(cell.left, cell.top, win32::Width(cell), win32::Height(cell));
+    control.MoveWithoutPainting(cell.left, cell.top, win32::Width(cell), win32::Height(cell));
   }
 }
 
@@ -125,8 +125,7 @@ int ToolBar::Arrange(int width) {
   // Resizing a combo box selects its text.
   WidthBox().Send(CB_SETEDITSEL, 0, MAKELPARAM(-1, 0));
   dividers_ = std::move(layout.dividers);
-  SetBounds(0, 0, width, layout.height);
-  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+  MoveWithoutPainting(0, 0, width, layout.height);
   return layout.height;
 }
 
@@ -220,9 +219,14 @@ void ToolBar::OnPaint(HDC dc, const RECT& area) {
 void ToolBar::PaintGauge(const DRAWITEMSTRUCT& item) const {
   const win32::BackBuffer buffer(item.hDC, item.rcItem);
   const int size = Scaled(kDialSize);
-  const win32::UniqueIcon dial = MakeDial(gauge_.Percent() / 100.0, size);
+  // Drawing a dial takes longer than all the rest of the painting, and a pass repaints the gauge
+  // far more often than its needle moves.
+  if (dial_percent_ != gauge_.Percent()) {
+    dial_ = MakeDial(gauge_.Percent() / 100.0, size);
+    dial_percent_ = gauge_.Percent();
+  }
   FillRect(buffer.dc(), &item.rcItem, GetSysColorBrush(COLOR_BTNFACE));
-  DrawIconEx(buffer.dc(), 0, (item.rcItem.bottom - size) / 2, dial.get(), size, size, 0, nullptr,
+  DrawIconEx(buffer.dc(), 0, (item.rcItem.bottom - size) / 2, dial_.get(), size, size, 0, nullptr,
              DI_NORMAL);
 }
 

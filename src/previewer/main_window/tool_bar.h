@@ -18,7 +18,8 @@ class ToolBar final : public win32::Window {
   // `on_items_changed` asks the parent to call Arrange.
   ToolBar(HWND parent, CommandHandler handler, std::function<void()> on_items_changed);
 
-  // Takes the top of the parent, and returns the height that it needs.
+  // Takes the top of the parent, and returns the height that it needs. Paints nothing: the parent
+  // repaints itself afterwards.
   int Arrange(int width);
 
   win32::Control PageBox() const { return Item(IdOf(Command::edtPageNum)); }
@@ -51,6 +52,8 @@ class ToolBar final : public win32::Window {
   std::map<int, win32::UniqueIcon> glyphs_;
   std::vector<RECT> dividers_;
   ProgressGauge gauge_;
+  mutable win32::UniqueIcon dial_;  // As the gauge showed it last.
+  mutable int dial_percent_ = -1;
   TripleClick label_clicks_;
   bool print_visible_ = true;
   bool debug_visible_ = false;

@@ -32,6 +32,8 @@ struct SheetLayout {
   Area shpShadow;
   int content_width = 0;
   int content_height = 0;
+
+  friend bool operator==(const SheetLayout&, const SheetLayout&) = default;
 };
 
 }  // namespace previewer
