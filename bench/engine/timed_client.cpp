@@ -1,6 +1,7 @@
-// An automation client that does what each line of its input says: "Member" calls or reads,
-// "Member argument" calls, and "Member=value" sets. It answers with a line of the seconds taken, a
-// blank and the result.
+// An automation client of the server that its argument names (by default Quillmar's). It does what
+// each line of its input says: "Member" calls or reads, "Member argument" calls, and
+// "Member=value" sets; a "|" in an argument stands for a line end, which a line cannot hold. It
+// answers with a line of the seconds taken, a blank and the result.
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "base/ascii.h"
 #include "win32/com.h"
 #include "win32/error.h"
+#include "win32/text.h"
 
 namespace {
 
@@ -22,7 +24,11 @@ std::string Invoke(IDispatch& server, std::string_view command) {
   DISPID member = 0;
   win32::CheckResult(server.GetIDsOfNames(IID_NULL, &names, 1, 0, &member), command);
 
-  win32::Variant argument(has_argument ? command.substr(end + 1) : "");
+  std::string text(has_argument ? command.substr(end + 1) : "");
+  for (std::size_t bar = text.find('|'); bar != std::string::npos; bar = text.find('|', bar)) {
+    text.replace(bar, 1, "\r\n");
+  }
+  win32::Variant argument(text);
   DISPID value_marker = DISPID_PROPERTYPUT;
   DISPPARAMS arguments = {&argument, &value_marker, has_argument ? 1U : 0U, sets ? 1U : 0U};
   const WORD kind = sets ? DISPATCH_PROPERTYPUT : DISPATCH_METHOD | DISPATCH_PROPERTYGET;
@@ -32,12 +38,13 @@ std::string Invoke(IDispatch& server, std::string_view command) {
   return result.ToText();
 }
 
-void Serve() {
+void Serve(std::string_view prog_id) {
   const win32::Apartment apartment;
-  CLSID quillmar = {};
-  win32::CheckResult(CLSIDFromProgID(L"Quillmar.QuillmarX", &quillmar), "Finding the server");
+  CLSID server_class = {};
+  win32::CheckResult(CLSIDFromProgID(win32::Widen(prog_id).c_str(), &server_class),
+                     "Finding the server");
   win32::ComPtr<IDispatch> server;
-  win32::CheckResult(CoCreateInstance(quillmar, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
+  win32::CheckResult(CoCreateInstance(server_class, nullptr, CLSCTX_LOCAL_SERVER, IID_IDispatch,
                                       reinterpret_cast<void**>(server.GetAddressOf())),
                      "Starting the server");
 
@@ -53,9 +60,9 @@ void Serve() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   try {
-    Serve();
+    Serve(argc > 1 ? argv[1] : "Quillmar.QuillmarX");
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
