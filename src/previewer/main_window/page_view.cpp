@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/scope_guard.h"
 #include "win32/gdi.h"
 #include "win32/module.h"
 
@@ -15,6 +16,14 @@ constexpr COLORREF kShadow = RGB(0, 0, 0);
 void Fill(HDC dc, const RECT& rect, COLORREF color) {
   const win32::UniqueBrush brush(CreateSolidBrush(color));
   FillRect(dc, &rect, brush.get());
+}
+
+// Fills `rect` but for the part that `front` will cover.
+void FillBehind(HDC dc, const RECT& rect, HBRUSH brush, const RECT& front) {
+  SaveDC(dc);
+  ExcludeClipRect(dc, front.left, front.top, front.right, front.bottom);
+  FillRect(dc, &rect, brush);
+  RestoreDC(dc, -1);
 }
 
 }  // namespace
@@ -46,6 +55,29 @@ void PageView::MarkMargin(bool marked) {
   Invalidate();
 }
 
+// Each pixel is painted once, so that nothing flickers without the back buffer, whose making and
+// copying would cost as much again as all the rest of a painting.
+void PageView::PaintEachPartOnce() {
+  PAINTSTRUCT paint = {};
+  HDC dc = BeginPaint(handle_, &paint);
+  const base::ScopeExit end_paint([&] { EndPaint(handle_, &paint); });
+  const RECT sheet = OnScreen(layout_.shpNonPrintable);
+  const RECT image = ImageRect();
+  const RECT shadow = OnScreen(layout_.shpShadow);
+
+  SaveDC(dc);
+  ExcludeClipRect(dc, sheet.left, sheet.top, sheet.right, sheet.bottom);
+  FillBehind(dc, paint.rcPaint, GetSysColorBrush(COLOR_APPWORKSPACE), shadow);
+  Fill(dc, shadow, kShadow);
+  RestoreDC(dc, -1);
+  const win32::UniqueBrush paper(CreateSolidBrush(margin_marked_ ? kMarkedMargin : kPaper));
+  FillBehind(dc, sheet, paper.get(), image);
+  if (RECT part; IntersectRect(&part, &image, &paint.rcPaint)) {
+    BitBlt(dc, part.left, part.top, win32::Width(part), win32::Height(part), bitmap_.dc(),
+           part.left - image.left, part.top - image.top, SRCCOPY);
+  }
+}
+
 void PageView::OnPaint(HDC dc, const RECT& area) {
   const RECT sheet = OnScreen(layout_.shpNonPrintable);
   const RECT image = ImageRect();
@@ -74,6 +106,11 @@ std::optional<LRESULT> PageView::OnMessage(const win32::Message& message) {
     case WM_SETCURSOR:
       if (LOWORD(message.lparam) == HTCLIENT && ShowCursorAtMouse()) return TRUE;
       return std::nullopt;
+    case WM_PAINT:
+      // A tool's rubber band is drawn over the page, which takes the back buffer.
+      if (IsToolChosen()) return std::nullopt;
+      PaintEachPartOnce();
+      return 0;
     default:
       return ScrollBox::OnMessage(message);
   }

@@ -39,6 +39,7 @@ class PageView final : public ScrollBox {
  private:
   std::optional<LRESULT> OnMessage(const win32::Message& message) override;
   void OnPaint(HDC dc, const RECT& area) override;
+  void PaintEachPartOnce();
 
   void MouseDown(POINT point);
   void MouseMove(POINT point, bool button_down);
