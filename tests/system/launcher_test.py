@@ -2,6 +2,7 @@
 
 import base64
 import hashlib
+import shutil
 import ssl
 import struct
 import threading
@@ -42,6 +43,17 @@ class StartTest(LauncherTest):
         (self.home / "LEAGUE.APP").unlink()
         (self.home / "LEAGUE.KEY").unlink()
         self.assertEqual(self.launch().wait(PATIENCE), 0)
+
+    def test_a_package_of_the_other_bitness_is_refused_by_name(self):
+        other = 96 - wine.BITS
+        shutil.copy(wine.build(other) / "examples/1.0.0/LEAGUE.APP", self.home)
+        (self.home / "LEAGUE.KEY").unlink()  # No update check: just the package.
+        process = self.launch()
+        self.assertRegex(desktop.answer(ERROR_BOX, "Abort"),
+                         rf'"[^"]*LEAGUE\.APP" is a {other}-bit package, and this launcher is '
+                         rf"{wine.BITS}-bit: it runs only {wine.BITS}-bit packages\.")
+        self.assertIsNotNone(process.wait(PATIENCE))
+        self.assertFalse(desktop.find_window("League"))
 
     def test_the_error_box_retries_ignores_and_aborts(self):
         process = self.launch_script("=missing", "=1 / 0", "=1 / 0", "='not reached'")
