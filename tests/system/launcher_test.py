@@ -59,10 +59,18 @@ class StartTest(LauncherTest):
         console.click()
         desktop.wait_for_window("Enter Commands")
         desktop.screenshot(name="launcher-console")
-        for line in "PUBLIC missing", "missing = 'mended'", "exit":
+        # The second line is longer than the console is wide, so that the caret ends in its
+        # second row; the window has five.
+        for line in ("PUBLIC missing", "smallErr(7, 'a rather long name', 2, 'Note')",
+                     "missing = 'mended'", "exit"):
             desktop.press("Escape")
             desktop.type_text(line)
             desktop.press("Return")
+            if line.startswith("smallErr"):
+                note = desktop.wait_for_window(r"(?s)Ooops!!  Bad command!\n.*", active=False)
+                self.assertEqual(note.text.split("\n")[1:], [
+                    "Error=7", "Program=a rather long name", "Line=2", "Msg=Note",
+                    "Source=" + line, "2:5"])
         desktop.answer(ERROR_BOX, "Ignore")
         desktop.answer(ERROR_BOX, "Abort")
         self.assertEqual(self.results(process), ["mended", "(ignored)"])
