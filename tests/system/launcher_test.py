@@ -12,6 +12,7 @@ from support.launcher import LauncherTest, certificate, publishing, register_zip
 from support.waiting import PATIENCE, wait_until
 
 ERROR_BOX = "Error Loading Tessavane Application"
+WS_SYSMENU = 0x80000
 
 
 class StartTest(LauncherTest):
@@ -23,6 +24,8 @@ class StartTest(LauncherTest):
         desktop.screenshot(desktop.wait_for_window("Unable to Update"), "update-unable")
         self.assertIn("are missing", desktop.answer("Unable to Update"))
         desktop.wait_for_window("League")
+        main_window = next(w for w in desktop.windows() if w.kind == "LoaderMainWindow")
+        self.assertFalse(main_window.style & WS_SYSMENU)
         wait_until(lambda: not desktop.find_window("Tessavane"), "the stand-in window to close")
         desktop.screenshot(name="launcher-main-window")
         self.assert_runs("1.0.0", process)

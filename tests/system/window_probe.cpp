@@ -96,7 +96,8 @@ std::string WindowFields(HWND window) {
   return Fields(kind, GetDlgCtrlID(window), text.data(), win32::Control(window).ScreenRect(),
                 IsWindowEnabled(window), kind == "Button" && Ask(window, BM_GETCHECK)) +
          Number("handle", reinterpret_cast<INT_PTR>(window)) +
-         Number("process", ProcessOf(window)) + Flag("focused", thread.hwndFocus == window) +
+         Number("process", ProcessOf(window)) + Number("style", GetWindowLongA(window, GWL_STYLE)) +
+         Flag("focused", thread.hwndFocus == window) +
          Flag("active", GetForegroundWindow() == window);
 }
 
