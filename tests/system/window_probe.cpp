@@ -161,6 +161,6 @@ int main() {
   for (std::string request; std::getline(std::cin, request);) {
     std::vector<std::string> windows;
     EnumWindows(AddWindow, reinterpret_cast<LPARAM>(&windows));
-    std::cout << List(windows) << std::endl;
+    std::cout << List(windows) << '\n' << std::flush;  // The test waits for each line.
   }
 }
