@@ -75,6 +75,13 @@ std::vector<std::string> InstallFiles(Services& services, const std::string& arc
   return files;
 }
 
+bool HoldsPackage(const Services& services, const Application& application,
+                  const std::vector<std::string>& files) {
+  const std::string package = services.folders.gcDataDir + application.PackageName();
+  return std::ranges::any_of(
+      files, [&](const std::string& file) { return base::EqualsIgnoreCase(file, package); });
+}
+
 void InstallPackage(Services& services, const std::string& package) {
   try {
     base::ReplaceWholeFile(base::WithExtension(package, ".UPD"), "This is an Updated .APP file");
