@@ -30,6 +30,12 @@ def compare(report, work, run, reference, limit):
     report.row(work, ours / theirs, limit, "x", f"{ours * 1000:.0f} ms against {theirs * 1000:.0f} ms")
 
 
+def report_memory(report, work, grown, pdf):
+    size = pdf.stat().st_size
+    report.row(work, grown / size, 1.5, "x",
+               f"{grown / MEGABYTE:.1f} MB for a file of {size / MEGABYTE:.1f} MB")
+
+
 def main(documents):
     report = Report()
     pdf = documents.pdf
@@ -38,20 +44,22 @@ def main(documents):
     def timed(program, document):
         return lambda: native(program, document, pdf)[0]
 
-    def report_memory(work, grown):
-        size = pdf.stat().st_size
-        report.row(work, grown / size, 1.5, "x",
-                   f"{grown / MEGABYTE:.1f} MB for a file of {size / MEGABYTE:.1f} MB")
-
     yardstick = timed("yardstick", listing)
     compare(report, "5,000 pages to PDF, natively", timed("engine_export", listing), yardstick, 0.5)
     for kind, line, pages in ("plain", plain_line, 1000), ("rich", rich_line, 200):
         compare(report, f"{10 * pages:,} {kind} pages against {pages:,}",
                 timed("engine_export", documents.listing(10 * pages, line)),
                 timed("engine_export", documents.listing(pages, line)), 11)
-    report_memory("memory exporting 5,000 pages, natively", native("engine_export", listing, pdf)[1])
+    report_memory(report, "memory exporting 5,000 pages, natively",
+                  native("engine_export", listing, pdf)[1], pdf)
 
-    with Previewer.showing(listing) as previewer:
+    for bits in 64, 32:
+        export_under_wine(report, listing, pdf, yardstick, bits)
+    return report.missed
+
+
+def export_under_wine(report, listing, pdf, yardstick, bits):
+    with Previewer.showing(listing, bits) as previewer:
         def save_as_pdf():
             pdf.unlink(missing_ok=True)
             seconds, result = previewer.call(f"SaveAsPDF {wine.windows_path(pdf)}")
@@ -61,9 +69,9 @@ def main(documents):
         idle = previewer.memory("VmRSS")
         previewer.forget_peak()
         save_as_pdf()
-        report_memory("memory exporting 5,000 pages, under Wine", previewer.memory("VmHWM") - idle)
-        compare(report, "5,000 pages through SaveAsPDF, under Wine", save_as_pdf, yardstick, 1.0)
-    return report.missed
+        report_memory(report, f"memory exporting 5,000 pages, {bits}-bit",
+                      previewer.memory("VmHWM") - idle, pdf)
+        compare(report, f"5,000 pages through SaveAsPDF, {bits}-bit", save_as_pdf, yardstick, 1.0)
 
 
 if __name__ == "__main__":

@@ -51,10 +51,13 @@ class Previewer:
 
     @classmethod
     @contextlib.contextmanager
-    def showing(cls, document):
-        wine.run(wine.BIN / "Quillmar.exe", "/REGSERVER", check=True)
-        with wine.start(wine.BUILD / "bench/engine/timed_client.exe", stdin=subprocess.PIPE,
-                        stdout=subprocess.PIPE, encoding="latin-1") as client:
+    def showing(cls, document, bits=64):
+        """The server and its client of that bitness: the client starts the server registered in
+        its own view of the registry."""
+        build = wine.build(bits)
+        wine.run(build / "bin/Quillmar.exe", "/REGSERVER", check=True, bits=bits)
+        with wine.start(build / "bench/engine/timed_client.exe", stdin=subprocess.PIPE,
+                        stdout=subprocess.PIPE, encoding="latin-1", bits=bits) as client:
             previewer = cls(client)
             previewer.load(document)
             previewer.call("Visible=1")

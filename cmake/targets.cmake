@@ -49,6 +49,17 @@ else()
   set(_quillmar_other_platform win)
 endif()
 
+# Wine's own programs (cscript, reg, regsvr32) take the bitness of the loader that starts them, and
+# with it the registry view and the in-process servers that they can load: so each build's tests
+# name the loader of their own bitness, and the 64-bit ones never need 32-bit code to run.
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
+  set(QUILLMAR_BITS 32)
+  set(QUILLMAR_WINE /usr/lib/wine/wine)
+else()
+  set(QUILLMAR_BITS 64)
+  set(QUILLMAR_WINE /usr/lib/wine/wine64)
+endif()
+
 function(_quillmar_fill target)
   cmake_parse_arguments(arg "" "" "SOURCES;EXCLUDE;LINK" ${ARGN})
   if(NOT arg_SOURCES)
@@ -111,7 +122,8 @@ function(quillmar_windows_test name)
     _quillmar_gtest(${name} ${ARGN})
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0>)
     add_test(NAME ${name}
-      COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-wine wine $<TARGET_FILE:${name}> --gtest_brief=1)
+      COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-wine ${QUILLMAR_WINE} $<TARGET_FILE:${name}>
+        --gtest_brief=1)
   endif()
 endfunction()
 
@@ -121,6 +133,7 @@ function(quillmar_system_test script)
     cmake_path(GET script STEM name)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/system-test
       ${CMAKE_CURRENT_SOURCE_DIR}/${script})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT QUILLMAR_BITS=${QUILLMAR_BITS})
   endif()
 endfunction()
 

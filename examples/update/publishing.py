@@ -1,5 +1,6 @@
 """What a publisher does: make an installation with its key file, and put updates on a server."""
 
+import os
 import shutil
 import subprocess
 import tempfile
@@ -8,7 +9,8 @@ from pathlib import Path
 
 import dbf
 
-BUILD = Path(__file__).resolve().parents[2] / "build/win64"
+# The programs of the bitness that the tests set, by default the 64-bit ones.
+BUILD = Path(__file__).resolve().parents[2] / f"build/win{os.environ.get('QUILLMAR_BITS', '64')}"
 
 
 def scram(text, key="Tessav"):

@@ -25,13 +25,11 @@ void FormInstaller::Install(const Application& application, const std::string& a
     return;
   }
 
-  bool has_package = false;
   for (const std::string& file : files) {
     if (base::EndsWithIgnoreCase(file, ".APP")) InstallPackage(services_, file);
-    if (IsNamed(file, application.PackageName())) has_package = true;
     if (IsNewerLauncher(file)) newer_launcher_ = file;
   }
-  if (!has_package && !newer_launcher_) {
+  if (!HoldsPackage(services_, application, files) && !newer_launcher_) {
     services_.user.Tell(application.PackageName() +
                             " was not found in update.\r(this may have been an update of only "
                             "supporting files, such as reports.)",

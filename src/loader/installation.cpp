@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <set>
+#include <map>
 #include <stdexcept>
 
 #include "base/ascii.h"
@@ -22,14 +22,27 @@ bool IsProgramFile(std::string_view path) {
   });
 }
 
-// The paths below `folder`, without it and each once.
+// The paths below `folder`, without it and each once. A file named twice, even if spelled
+// otherwise, is refused: where case is not told apart and either slash parts folders, the two are
+// one file, and which of them it ends up holding is chance.
 std::vector<std::string> NamesWithin(const std::string& folder,
                                      const std::vector<std::string>& paths) {
   std::vector<std::string> names;
-  std::set<std::string> seen;
+  std::map<std::string, std::string> seen;  // Each name by the key that tells files apart.
   for (const std::string& path : paths) {
     if (!path.starts_with(folder)) throw std::runtime_error(path + " lies outside the update.");
-    if (seen.insert(base::ToUpper(path)).second) names.push_back(path.substr(folder.size()));
+    std::string name = path.substr(folder.size());
+    std::string key = base::ToUpper(base::ReplaceAll(name, "/", "\\"));
+    const bool is_folder = key.ends_with('\\');
+    const auto [found, is_new] = seen.emplace(std::move(key), name);
+    if (is_new) {
+      names.push_back(std::move(name));
+    } else if (!is_folder) {
+      throw std::runtime_error(found->second == name
+                                   ? "The update holds " + name + " twice."
+                                   : "The update holds both " + found->second + " and " + name +
+                                         ", which are one file.");
+    }
   }
   return names;
 }
@@ -73,6 +86,13 @@ std::vector<std::string> InstallFiles(Services& services, const std::string& arc
   swap.Commit(files);
   for (std::string& file : files) file.insert(0, services.folders.gcDataDir);
   return files;
+}
+
+bool HoldsPackage(const Services& services, const Application& application,
+                  const std::vector<std::string>& files) {
+  const std::string package = services.folders.gcDataDir + application.PackageName();
+  return std::ranges::any_of(
+      files, [&](const std::string& file) { return base::EqualsIgnoreCase(file, package); });
 }
 
 void InstallPackage(Services& services, const std::string& package) {

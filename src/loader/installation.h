@@ -10,6 +10,8 @@
 
 namespace loader {
 
+struct Application;
+
 // Whether a program file signed like `update` may be installed by a launcher signed like
 // `launcher`. A signed launcher insists on a valid signature from its own signer. An unsigned one
 // has nothing to compare with, and accepts anything.
@@ -19,6 +21,11 @@ bool IsTrusted(const Signature& launcher, const Signature& update);
 // All is unpacked and checked elsewhere first. Throws when the archive is damaged or untrusted or a
 // file cannot be replaced; the installed files are then as they were.
 std::vector<std::string> InstallFiles(Services& services, const std::string& archive);
+
+// Whether the files that InstallFiles returned hold the application's package: a file of the
+// package's name at the top of the data folder. One of that name in a folder below is not it.
+bool HoldsPackage(const Services& services, const Application& application,
+                  const std::vector<std::string>& files);
 
 // Marks a newly installed package as updated, runs its InstallUpdate, and stores the version that
 // it then reports in its key file. The user is told of whatever goes wrong.

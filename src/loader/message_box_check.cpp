@@ -1,8 +1,5 @@
 #include "loader/message_box_check.h"
 
-#include <algorithm>
-
-#include "base/ascii.h"
 #include "loader/applications.h"
 #include "loader/download.h"
 #include "loader/installation.h"
@@ -53,10 +50,8 @@ void DownloadAndInstall(Services& services, const Application& application, cons
     services.user.Tell("Error extracting update file!", "");
     return;
   }
-  const std::string package = services.folders.gcDataDir + application.PackageName();
-  if (std::ranges::any_of(
-          files, [&](const std::string& file) { return base::EqualsIgnoreCase(file, package); })) {
-    InstallPackage(services, package);
+  if (HoldsPackage(services, application, files)) {
+    InstallPackage(services, services.folders.gcDataDir + application.PackageName());
   } else {
     services.user.Tell(application.PackageName() +
                            " was not found in update.\r(this may have been an update of "

@@ -1,5 +1,7 @@
 #include "loader/update_server.h"
 
+#include <algorithm>
+
 #include "base/ascii.h"
 #include "base/file_system.h"
 #include "base/whole_file.h"
@@ -69,6 +71,16 @@ UpdatePage ReadUpdatePage(Services& services, const Application& application) {
     return {"", {{"Not Found", "Update page not found at " + url}}};
   }
   return {*text, std::nullopt};
+}
+
+bool IsLoopbackHost(std::string_view host) {
+  // Where the name ends and its port begins. A bracket that is not closed gives the empty name.
+  const size_t end = host.starts_with('[') ? host.find(']') + 1 : host.find(':');
+  if (end < host.size() && host[end] != ':') return false;
+  const std::string_view name = host.substr(0, end);
+  if (base::EqualsIgnoreCase(name, "localhost") || name == "[::1]") return true;
+  return name.starts_with("127.") &&
+         std::ranges::all_of(name, [](char c) { return base::IsDigit(c) || c == '.'; });
 }
 
 }  // namespace loader

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "loader/applications.h"
 #include "loader/services.h"
@@ -35,5 +36,10 @@ struct UpdatePage {
 };
 
 UpdatePage ReadUpdatePage(Services& services, const Application& application);
+
+// Whether a host, such as the setting `update_host`, is this machine itself, and so is reached
+// without a connection to the Internet: "localhost" in any case, "[::1]", or a numeric address
+// that begins with "127.", each with or without a port. A name is matched whole.
+bool IsLoopbackHost(std::string_view host);
 
 }  // namespace loader

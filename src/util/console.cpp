@@ -1,8 +1,10 @@
 #include "util/console.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/ascii.h"
+#include "base/scope_guard.h"
 #include "runtime/object.h"
 #include "runtime/statements/statement.h"
 #include "util/console_history.h"
@@ -16,6 +18,9 @@ using runtime::Runtime;
 constexpr std::string_view kBadCommand = "Ooops!!  Bad command!";
 // A private variable of the console, which `smallErr` finds from however deep it is called.
 constexpr std::string_view kCurrentLine = "_consoleline";
+
+// The console's window while it is open, for `smallErr` likewise.
+const runtime::ConsoleWindow* open_window = nullptr;
 
 void CallIfProvided(Runtime& runtime, std::string_view procedure) {
   if (!runtime.library().HasProcedure(procedure)) return;
@@ -110,6 +115,8 @@ bool Converse(Runtime& runtime) {
   const runtime::ProgramScope scope(runtime, "command");
   const Takeover takeover(runtime);
   const auto window = runtime.screen().OpenConsoleWindow("Enter Commands");
+  const base::ScopeExit forget_window(
+      [outer = std::exchange(open_window, window.get())] { open_window = outer; });
   ConsoleHistory history("* Type EXIT to return");
   for (;;) {
     window->ShowPanels(ConsolePanels(runtime));
@@ -134,12 +141,15 @@ void command(Runtime& runtime) {
 
 void smallErr(Runtime& runtime, const runtime::ErrorReport& report) {
   const runtime::Value* line = runtime.variables().Find(kCurrentLine);
-  const bool in_console = line != nullptr && line->is_text();
+  const bool has_line = line != nullptr && line->is_text();
+  const auto [row, rows] = open_window != nullptr
+                               ? std::pair(open_window->InputRow(), open_window->Rows())
+                               : std::pair(0, 0);
   runtime.screen().ShowWaitWindow(
       std::string(kBadCommand) + "\rError=" + std::to_string(report.number) +
       "\rProgram=" + report.program + "\rLine=" + std::to_string(report.line) +
-      "\rMsg=" + report.message + "\rSource=" + (in_console ? line->text() : "") +
-      (in_console ? "\r1:1" : "\r0:0"));  // The input row and the rows of the console's window.
+      "\rMsg=" + report.message + "\rSource=" + (has_line ? line->text() : "") + '\r' +
+      std::to_string(row) + ':' + std::to_string(rows));
   runtime.screen().PollKey();
 }
 

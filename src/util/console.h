@@ -17,7 +17,8 @@ namespace util {
 // Afterwards Alt+F2 opens it again.
 void command(runtime::Runtime& runtime);
 
-// The error handler while the console is open: reports in a wait window, without waiting.
+// The error handler while the console is open: reports in a wait window, without waiting, with the
+// line typed last and the row of the console's caret out of the rows of its window.
 void smallErr(runtime::Runtime& runtime, const runtime::ErrorReport& report);
 
 }  // namespace util

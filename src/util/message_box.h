@@ -34,7 +34,8 @@ inline constexpr int mbryes = 6;
 inline constexpr int mbrno = 7;
 
 // Shows the system's box and returns its answer. The message "DEFINE CONSTANTS" shows nothing, and
-// publishes the numbers above as public variables instead.
+// publishes the numbers above as public variables instead; it has no answer then, and gives true
+// as does every routine without a result (runtime/binding/bind.h).
 runtime::Value MessageBox(runtime::Runtime& runtime, std::string_view message, int type = mbxok,
                           std::string_view title = "");
 

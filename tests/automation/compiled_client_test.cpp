@@ -49,27 +49,31 @@ class WriteProtection {
   win32::UniqueKey key_;
 };
 
+struct MessageBoxSearch {
+  DWORD process_id;
+  HWND found;
+};
+
+// Windows calls it with its own calling convention, which a lambda does not have on 32-bit x86.
+BOOL CALLBACK VisitWindow(HWND window, LPARAM context) {
+  auto& wanted = *reinterpret_cast<MessageBoxSearch*>(context);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  std::array<char, 16> kind{};
+  GetClassNameA(window, kind.data(), kind.size());
+  if (owner != wanted.process_id || std::string_view(kind.data()) != "#32770" ||
+      !IsWindowVisible(window)) {
+    return TRUE;
+  }
+  wanted.found = window;
+  return FALSE;
+}
+
 // A message box that the process shows, found by its kind of window. The hidden loading window is
 // a dialog too.
 HWND FindMessageBox(DWORD process_id) {
-  struct Search {
-    DWORD process_id;
-    HWND found;
-  } search{process_id, nullptr};
-  const auto visit = [](HWND window, LPARAM context) -> BOOL {
-    auto& wanted = *reinterpret_cast<Search*>(context);
-    DWORD owner = 0;
-    GetWindowThreadProcessId(window, &owner);
-    std::array<char, 16> kind{};
-    GetClassNameA(window, kind.data(), kind.size());
-    if (owner != wanted.process_id || std::string_view(kind.data()) != "#32770" ||
-        !IsWindowVisible(window)) {
-      return TRUE;
-    }
-    wanted.found = window;
-    return FALSE;
-  };
-  EnumWindows(visit, reinterpret_cast<LPARAM>(&search));
+  MessageBoxSearch search{process_id, nullptr};
+  EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::AnyOf;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using Failure = support::FailingFileSystem::Failure;
 using Files = std::map<std::string, std::string>;
 
@@ -66,9 +67,9 @@ class Installation : public FakeWorld {
 
 TEST_F(Installation, ReplacesAndAddsAndLeavesNothingElse) {
   folder.Write("a.app", "old");
-  EXPECT_THAT(Install({{"a.app", "first"}, {"sub/", ""}, {"sub/b", "b"}, {"a.app", "second"}}),
+  EXPECT_THAT(Install({{"a.app", "new"}, {"sub/", ""}, {"sub/b", "b"}, {"sub/", ""}}),
               ElementsAre(data_dir + "a.app", data_dir + "sub\\", data_dir + "sub\\b"));
-  EXPECT_EQ(folder.Snapshot(), (Files{{"a.app", "second"}, {"sub/b", "b"}}));
+  EXPECT_EQ(folder.Snapshot(), (Files{{"a.app", "new"}, {"sub/b", "b"}}));
   EXPECT_FALSE(base::FolderExists(data_dir + "~LOADER.TMP"));
 }
 
@@ -79,13 +80,29 @@ TEST_F(Installation, ARefusedUpdateChangesNothing) {
   base::Files().MakeFolder(data_dir + "reports");
   const Files before = folder.Snapshot();
 
-  for (const auto& last : brixzip::NamedContents{{"../outside", ""},
-                                                 {"sub/helper.Dll", "unsigned"},
-                                                 {"LOADER.EXE", "<signer>Them</signer>"},
-                                                 {"~loader.tmp/journal", "Aa.app\n"},
-                                                 {"reports", "a file in place of a folder"}}) {
-    EXPECT_ANY_THROW(Install({{"a.app", ours}, last})) << last.first;
-    EXPECT_EQ(folder.Snapshot(), before) << last.first;
+  // Each row is added to a sound package, and says why the whole is refused.
+  const std::string broken = ours + " but broken";
+  const std::vector<std::pair<brixzip::NamedContents, std::string>> cases = {
+      {{{"../outside", ""}}, "the name \"../outside\" is not allowed"},
+      {{{"sub/helper.Dll", "unsigned"}}, "sub\\helper.Dll has no valid signature"},
+      {{{"LOADER.EXE", "<signer>Them</signer>"}}, "LOADER.EXE has no valid signature"},
+      {{{"~loader.tmp/journal", "Aa.app\n"}}, "~loader.tmp\\journal is reserved"},
+      {{{"reports", "a file in place of a folder"}}, "reports"},
+      {{{"A.APP", broken}}, "The update holds both a.app and A.APP, which are one file."},
+      {{{"a.app", broken}}, "The update holds a.app twice."},
+      {{{"Sub/b.frx", ""}, {"sub/B.frx", ""}}, "both Sub\\b.frx and sub\\B.frx, which"},
+      {{{"sub/b.frx", ""}, {"sub\\b.frx", ""}}, "The update holds sub\\b.frx twice."},
+  };
+  for (const auto& [added, reason] : cases) {
+    brixzip::NamedContents files = {{"a.app", ours}};
+    files.insert(files.end(), added.begin(), added.end());
+    try {
+      Install(files);
+      ADD_FAILURE() << added.back().first << " was installed";
+    } catch (const std::exception& refusal) {
+      EXPECT_THAT(refusal.what(), HasSubstr(reason));
+    }
+    EXPECT_EQ(folder.Snapshot(), before) << added.back().first;
   }
   EXPECT_NO_THROW(Install({{"a.app", ours}, {"notes.txt", "needs no signature"}}));
 }

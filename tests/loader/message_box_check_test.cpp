@@ -74,6 +74,7 @@ TEST_F(MessageBoxCheck, EachFailureIsToldAndTheApplicationStillRuns) {
       {[&] { pages[archive].status = 500; }, "Error downloading update file!"},
       {[&] { pages[archive].body.resize(40); }, "Error extracting update file!"},
       {[&] { Publish("App", {{"App.app.txt", ""}}); }, "[Main .APP file Not Included] App.app was"},
+      {[&] { Publish("App", {{"sub/App.app", ""}}); }, "[Main .APP file Not Included] App.app was"},
       {[&] { Publish("App", {{"App.app", "fails"}}); }, "[InstallUpdate Error] Error installing"},
       {[&] { Publish("App", {{"App.app", "mute"}}); }, "[Storing Version] Error setting installed"},
   };

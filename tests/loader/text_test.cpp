@@ -1,4 +1,4 @@
-// Versions, tags, progress texts and compression.
+// Versions, tags, progress texts, compression and the update server's host.
 
 #include <gmock/gmock.h>
 
@@ -6,6 +6,7 @@
 
 #include "loader/compression.h"
 #include "loader/time_left.h"
+#include "loader/update_server.h"
 #include "loader/version.h"
 #include "loader/xml_tags.h"
 
@@ -41,6 +42,18 @@ TEST(XmlExtractTagContents, FindsTheWantedPairInAnyCase) {
   EXPECT_EQ(XmlExtractTagContents(text, "a"), "One");
   EXPECT_EQ(XmlExtractTagContents(text, "A", 2), "Two");
   for (const int absent : {0, 3, 4}) EXPECT_EQ(XmlExtractTagContents(text, "a", absent), "");
+}
+
+TEST(IsLoopbackHost, IsThisMachineByAnyOfItsNamesAndNoOther) {
+  for (const char* host : {"localhost", "LocalHost:8080", "[::1]", "[::1]:8000", "127.0.0.1",
+                           "127.0.0.1:80", "127.1"}) {
+    EXPECT_TRUE(IsLoopbackHost(host)) << host;
+  }
+  for (const char* host :
+       {"localhost.evil.com", "localhost.evil.com:80", "my-localhost", "", "[::1", "[::1]evil.com",
+        "[::2]", "127.evil.com", "128.0.0.1", "10.127.0.1", "updates.example.com"}) {
+    EXPECT_FALSE(IsLoopbackHost(host)) << host;
+  }
 }
 
 TEST(TimeLeft, Texts) {

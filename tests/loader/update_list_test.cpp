@@ -106,13 +106,14 @@ TEST_F(UpdateForm, FallsBackToTheServletUnlessAnEndpointIsSet) {
 }
 
 TEST_F(UpdateForm, OneFailedUpdateDoesNotStopTheOthers) {
-  for (const char* name : {"A", "B", "C", "D", "E"}) AddApplication(name, "AUTO");
+  for (const char* name : {"A", "B", "C", "D", "E", "F"}) AddApplication(name, "AUTO");
   Publish("A");
   internet.pages["http://host/a/a.1.1.0.appl"].breaks_off = true;
   Publish("B", {{"C:B.app", ""}});
   Publish("C", {{"C.app", "throws"}});
   Publish("D", {{"D.appendix", ""}});
   Publish("E", {{"Extra.APP", "has no key file"}, {"E.app", "<version>1.1.0-and-more</version>"}});
+  Publish("F", {{"sub/F.app", "<version>1.1.0</version>"}});
 
   UpdateList list = Checked();
   EXPECT_FALSE(list.GetUpdates());
@@ -121,12 +122,14 @@ TEST_F(UpdateForm, OneFailedUpdateDoesNotStopTheOthers) {
       user.boxes,
       ElementsAre("Error downloading update file!", "Error extracting update file!" + details,
                   "Error installing update file: (" + data_dir + "C.app)!" + details,
-                  StartsWith("D.app was not found in update.\r")));
+                  StartsWith("D.app was not found in update.\r"),
+                  StartsWith("F.app was not found in update.\r")));
   EXPECT_EQ(user.clipboard, "The package broke.");
   EXPECT_EQ(list.Lines()[0].detail, "Error Downloading");
-  EXPECT_THAT(programs.calls,
-              ElementsAre("InstallUpdate C.app", "InstallUpdate Extra.APP", "InstallUpdate E.app"));
+  EXPECT_THAT(programs.calls, ElementsAre("InstallUpdate C.app", "InstallUpdate Extra.APP",
+                                          "InstallUpdate E.app", "InstallUpdate F.app"));
   EXPECT_EQ(StoredVersion("C"), "1.0.0    ");
+  EXPECT_EQ(StoredVersion("F"), "1.0.0    ");
   EXPECT_EQ(StoredVersion("E"), "1.1.0-and");
 }
 

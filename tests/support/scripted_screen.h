@@ -21,7 +21,9 @@ class ScriptedScreen : public runtime::Screen {
   // What the test provides.
   std::deque<int> answers;  // For message and button boxes; 1 once they have run out.
   std::deque<runtime::ConsoleWindow::Input> console_input;  // After the last, the window closes.
-  runtime::NameMap<bool> windows;                           // Whether each is visible.
+  int console_input_row = 1;
+  int console_rows = 5;
+  runtime::NameMap<bool> windows;  // Whether each is visible.
   std::optional<std::string> focused_field;
 
   // What the code under test did.
@@ -119,6 +121,8 @@ class ScriptedScreen : public runtime::Screen {
       screen_.console_input.pop_front();
       return input;
     }
+    int InputRow() const override { return screen_.console_input_row; }
+    int Rows() const override { return screen_.console_rows; }
 
    private:
     ScriptedScreen& screen_;

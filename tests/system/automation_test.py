@@ -122,14 +122,15 @@ class AutomationTest(SystemTest):
         self.addCleanup(self.end_servers)
         return process
 
-    def cscript(self, script, *arguments):
+    def cscript(self, script, *arguments, bits=wine.BITS):
+        """A script host, by default of the bitness under test."""
         # Told once the client has ended: what the script host complained of, if anything.
         errors = self.folder / f"{Path(script).name}.{next_client_number()}.errors"
         errors.touch()
         self.addCleanup(lambda: sys.stderr.write(errors.read_text(encoding="latin-1")))
         with errors.open("w") as error_output:
             process = self.start("cscript", "//nologo", script, *arguments, stdout=subprocess.PIPE,
-                                 stderr=error_output, encoding="latin-1")
+                                 stderr=error_output, encoding="latin-1", bits=bits)
         self.addCleanup(process.stdout.close)
         # A client that waits on a message box would otherwise hold the test up for ever.
         watchdog = threading.Timer(240, process.kill)
@@ -137,8 +138,8 @@ class AutomationTest(SystemTest):
         self.addCleanup(watchdog.cancel)
         return Client(process, script)
 
-    def client(self, statements, name="client.vbs"):
-        return self.cscript(self.write(name, PRELUDE + statements))
+    def client(self, statements, name="client.vbs", bits=wine.BITS):
+        return self.cscript(self.write(name, PRELUDE + statements), bits=bits)
 
     def check(self, *steps):
         """Runs statements, and compares each (expression, value) among them."""

@@ -2,6 +2,7 @@
 
 import base64
 import hashlib
+import shutil
 import ssl
 import struct
 import threading
@@ -12,6 +13,7 @@ from support.launcher import LauncherTest, certificate, publishing, register_zip
 from support.waiting import PATIENCE, wait_until
 
 ERROR_BOX = "Error Loading Tessavane Application"
+WS_SYSMENU = 0x80000
 
 
 class StartTest(LauncherTest):
@@ -23,6 +25,8 @@ class StartTest(LauncherTest):
         desktop.screenshot(desktop.wait_for_window("Unable to Update"), "update-unable")
         self.assertIn("are missing", desktop.answer("Unable to Update"))
         desktop.wait_for_window("League")
+        main_window = next(w for w in desktop.windows() if w.kind == "LoaderMainWindow")
+        self.assertFalse(main_window.style & WS_SYSMENU)
         wait_until(lambda: not desktop.find_window("Tessavane"), "the stand-in window to close")
         desktop.screenshot(name="launcher-main-window")
         self.assert_runs("1.0.0", process)
@@ -43,6 +47,17 @@ class StartTest(LauncherTest):
         (self.home / "LEAGUE.KEY").unlink()
         self.assertEqual(self.launch().wait(PATIENCE), 0)
 
+    def test_a_package_of_the_other_bitness_is_refused_by_name(self):
+        other = 96 - wine.BITS
+        shutil.copy(wine.build(other) / "examples/1.0.0/LEAGUE.APP", self.home)
+        (self.home / "LEAGUE.KEY").unlink()  # No update check: just the package.
+        process = self.launch()
+        self.assertRegex(desktop.answer(ERROR_BOX, "Abort"),
+                         rf'"[^"]*LEAGUE\.APP" is a {other}-bit package, and this launcher is '
+                         rf"{wine.BITS}-bit: it runs only {wine.BITS}-bit packages\.")
+        self.assertIsNotNone(process.wait(PATIENCE))
+        self.assertFalse(desktop.find_window("League"))
+
     def test_the_error_box_retries_ignores_and_aborts(self):
         process = self.launch_script("=missing", "=1 / 0", "=1 / 0", "='not reached'")
         box = desktop.wait_for_window(ERROR_BOX)
@@ -59,10 +74,18 @@ class StartTest(LauncherTest):
         console.click()
         desktop.wait_for_window("Enter Commands")
         desktop.screenshot(name="launcher-console")
-        for line in "PUBLIC missing", "missing = 'mended'", "exit":
+        # The second line is longer than the console is wide, so that the caret ends in its
+        # second row; the window has five.
+        for line in ("PUBLIC missing", "smallErr(7, 'a rather long name', 2, 'Note')",
+                     "missing = 'mended'", "exit"):
             desktop.press("Escape")
             desktop.type_text(line)
             desktop.press("Return")
+            if line.startswith("smallErr"):
+                note = desktop.wait_for_window(r"(?s)Ooops!!  Bad command!\n.*", active=False)
+                self.assertEqual(note.text.split("\n")[1:], [
+                    "Error=7", "Program=a rather long name", "Line=2", "Msg=Note",
+                    "Source=" + line, "2:5"])
         desktop.answer(ERROR_BOX, "Ignore")
         desktop.answer(ERROR_BOX, "Abort")
         self.assertEqual(self.results(process), ["mended", "(ignored)"])

@@ -198,7 +198,7 @@ class RefusalTest(UpdateTest):
                  ("damaged", web.reply(damaged), NOT_EXTRACTED)]
         for name in ["../outside.txt", "reports\\..\\..\\outside.txt", "/outside.txt",
                      "C:/outside.txt", "//127.0.0.1/c$/outside.txt", "aux.txt",
-                     "LEAGUE.APP:outside.txt"]:
+                     "LEAGUE.APP:outside.txt", "league.app"]:
             cases.append((name, with_last_entry(name), NOT_EXTRACTED))
         for name, route, message in cases:
             with self.subTest(name):

@@ -96,7 +96,8 @@ std::string WindowFields(HWND window) {
   return Fields(kind, GetDlgCtrlID(window), text.data(), win32::Control(window).ScreenRect(),
                 IsWindowEnabled(window), kind == "Button" && Ask(window, BM_GETCHECK)) +
          Number("handle", reinterpret_cast<INT_PTR>(window)) +
-         Number("process", ProcessOf(window)) + Flag("focused", thread.hwndFocus == window) +
+         Number("process", ProcessOf(window)) + Number("style", GetWindowLongA(window, GWL_STYLE)) +
+         Flag("focused", thread.hwndFocus == window) +
          Flag("active", GetForegroundWindow() == window);
 }
 
@@ -160,6 +161,6 @@ int main() {
   for (std::string request; std::getline(std::cin, request);) {
     std::vector<std::string> windows;
     EnumWindows(AddWindow, reinterpret_cast<LPARAM>(&windows));
-    std::cout << List(windows) << std::endl;
+    std::cout << List(windows) << '\n' << std::flush;  // The test waits for each line.
   }
 }

@@ -74,9 +74,14 @@ TEST_F(ConsoleTest, PutsTheApplicationAsideAndBack) {
     runtime_.Attempt("inner", [] { throw std::runtime_error("Failed."); }, 4);
   });
 
+  screen_.console_input_row = 2;
+  screen_.console_rows = 7;
   Type({"DO Inspect", "EXIT"});
+  smallErr(runtime_, {1, "Outside.", "MAIN", 9, ""});
   EXPECT_THAT(screen_.wait_texts, ElementsAre("Ooops!!  Bad command!\rError=100\rProgram=INSPECT"
-                                              "\rLine=4\rMsg=Failed.\rSource=DO Inspect\r1:1"));
+                                              "\rLine=4\rMsg=Failed.\rSource=DO Inspect\r2:7",
+                                              "Ooops!!  Bad command!\rError=1\rProgram=MAIN"
+                                              "\rLine=9\rMsg=Outside.\rSource=\r0:0"));
   EXPECT_EQ(events, "die OnError");
   EXPECT_THAT(screen_.VisibleWindows(), ElementsAre("front", "back"));
   EXPECT_TRUE(runtime_.keyboard().IsBound("F5") && runtime_.keyboard().IsBound("ALT+F2"));

@@ -9,6 +9,7 @@ namespace loader {
 
 void InitLoaderSets(runtime::Runtime& runtime, runtime::WindowsScreen& screen) {
   screen.SetMainWindowState(SW_SHOWMAXIMIZED);
+  screen.SetSystemMenu(false);
   runtime.settings().exact = false;
   runtime.settings().pass_by_reference = true;
   util::Util(runtime);

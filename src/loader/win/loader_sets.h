@@ -7,8 +7,8 @@
 
 namespace loader {
 
-// A maximised main window, the prefix rule, arguments by reference, `util` as the procedure library
-// and LoaderErr as the error handler.
+// A maximised main window without a system menu, the prefix rule, arguments by reference, `util` as
+// the procedure library and LoaderErr as the error handler.
 void InitLoaderSets(runtime::Runtime& runtime, runtime::WindowsScreen& screen);
 
 // Offers Abort, Retry and Ignore. Retry with a Shift key held opens the developer console first.

@@ -4,6 +4,7 @@
 #include <future>
 #include <thread>
 
+#include "loader/update_server.h"
 #include "win32/error.h"
 #include "win32/http.h"
 
@@ -86,7 +87,7 @@ void OpenDirectly(const Request& request, const Internet::StatusReport& report) 
 
 bool WinInetClient::CanReach(const std::string& host) {
   DWORD kind = 0;
-  return host.starts_with("127.") || InternetGetConnectedState(&kind, 0) != FALSE;
+  return IsLoopbackHost(host) || InternetGetConnectedState(&kind, 0) != FALSE;
 }
 
 std::unique_ptr<Response> WinInetClient::Get(const std::string& url,

@@ -8,8 +8,8 @@ namespace loader {
 // the headers of its answer, and as long again for each piece of the body.
 class WinInetClient final : public Internet {
  public:
-  // Whether the system has a connection to the Internet at all. A host given by a loopback address
-  // needs none.
+  // Whether the system has a connection to the Internet at all. A host on this machine needs none
+  // (IsLoopbackHost).
   static bool CanReach(const std::string& host);
 
   std::unique_ptr<Response> Get(const std::string& url,

@@ -77,6 +77,11 @@ class ConsoleWindow {
   virtual void ShowPanels(std::vector<Panel> panels) = 0;
   // Lets the user edit `line` until one of the keys above. Nothing when the window was closed.
   virtual std::optional<Input> Edit(std::string_view line) = 0;
+
+  // The row of the window in which the caret stands, from 1, and the rows of text that the window
+  // has room for now. A long line wraps, and the user may resize the window.
+  virtual int InputRow() const = 0;
+  virtual int Rows() const = 0;
 };
 
 }  // namespace runtime

@@ -64,6 +64,13 @@ std::optional<ConsoleWindow::Input> CommandWindow::Edit(std::string_view line) {
   return Input{*key_, base::ReplaceAll(edit_.Text(), "\r\n", " ")};
 }
 
+int CommandWindow::InputRow() const {
+  const auto caret_line = edit_.Send(EM_LINEFROMCHAR, static_cast<WPARAM>(-1));
+  return static_cast<int>(caret_line - edit_.Send(EM_GETFIRSTVISIBLELINE)) + 1;
+}
+
+int CommandWindow::Rows() const { return ClientRect().bottom / main_window_.cell().cy; }
+
 bool CommandWindow::TakeKey(const MSG& message) {
   const std::optional<Key> key = message.hwnd == edit_.handle() ? KeyOf(message) : std::nullopt;
   if (key == " ") {

@@ -16,6 +16,8 @@ class CommandWindow : public ConsoleWindow, private win32::Window {
 
   void ShowPanels(std::vector<Panel> panels) override;
   std::optional<Input> Edit(std::string_view line) override;
+  int InputRow() const override;
+  int Rows() const override;
 
  private:
   bool TakeKey(const MSG& message);

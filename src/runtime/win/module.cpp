@@ -1,7 +1,9 @@
 #include "runtime/win/module.h"
 
 #include "base/environment.h"
+#include "base/file_system.h"
 #include "runtime/error.h"
+#include "runtime/packages/program_bitness.h"
 #include "win32/error.h"
 #include "win32/handles.h"
 
@@ -20,6 +22,30 @@ class Dll : public Module {
   win32::UniqueModule module_;
 };
 
+constexpr int kOwnBitness = sizeof(void*) * 8;
+
+// The bitness of the file's program, or nothing where it cannot be read.
+std::optional<int> BitnessOfFile(const std::string& path) {
+  try {
+    return ProgramBitness(
+        base::Files().Open(path, base::OpenMode::kRead)->Read(0, kProgramHeaderBytes));
+  } catch (const base::FileError&) {
+    return std::nullopt;
+  }
+}
+
+// Windows says only that the format is bad when a package is built for the other bitness.
+std::string WhyNotLoaded(const std::string& path, const std::string& full_path, DWORD error) {
+  const std::optional<int> bitness = BitnessOfFile(full_path);
+  if (bitness && *bitness != kOwnBitness) {
+    const std::string own = std::to_string(kOwnBitness);
+    return "\"" + path + "\" is a " + std::to_string(*bitness) +
+           "-bit package, and this launcher is " + own + "-bit: it runs only " + own +
+           "-bit packages.";
+  }
+  return "\"" + path + "\" cannot be loaded: " + win32::ErrorText(error);
+}
+
 }  // namespace
 
 std::unique_ptr<Module> LoadModule(const std::string& path) {
@@ -30,8 +56,7 @@ std::unique_ptr<Module> LoadModule(const std::string& path) {
   const DWORD error = GetLastError();
   SetErrorMode(error_mode);
   if (module != nullptr) return std::make_unique<Dll>(module);
-  throw Error(ErrorCode::kInvalidPackage,
-              "\"" + path + "\" cannot be loaded: " + win32::ErrorText(error));
+  throw Error(ErrorCode::kInvalidPackage, WhyNotLoaded(path, full_path, error));
 }
 
 }  // namespace runtime

@@ -32,6 +32,13 @@ void WindowsScreen::SetMainWindowState(int state) {
   if (main_window_.IsVisible()) ShowWindow(main_window(), state);
 }
 
+void WindowsScreen::SetSystemMenu(bool shown) {
+  const LONG_PTR style = GetWindowLongPtrA(main_window(), GWL_STYLE);
+  SetWindowLongPtrA(main_window(), GWL_STYLE, shown ? style | WS_SYSMENU : style & ~WS_SYSMENU);
+  SetWindowPos(main_window(), nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void WindowsScreen::ShowMainWindow() {
   if (main_window_.IsVisible()) return;
   ShowWindow(main_window(), main_window_state_);

@@ -23,6 +23,8 @@ class WindowsScreen final : public Screen {
   // SW_SHOWNORMAL, SW_SHOWMAXIMIZED or SW_SHOWMINIMIZED. A hidden window stays hidden until
   // `ShowMainWindow`.
   void SetMainWindowState(int state);
+  // Whether the main window has a system menu, and with it the buttons of its title bar.
+  void SetSystemMenu(bool shown);
 
   void ShowMainWindow() override;
   std::string MainWindowCaption() const override { return main_window_.Text(); }

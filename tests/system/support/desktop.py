@@ -28,6 +28,7 @@ class Window:
     checked: bool
     handle: int = 0
     process: int = 0
+    style: int = 0  # GWL_STYLE.
     focused: bool = False
     active: bool = False
     children: list = field(default_factory=list)  # All that are inside it, at any depth.

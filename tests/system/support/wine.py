@@ -8,9 +8,22 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[3]
-BUILD = ROOT / "build/win64"
-BIN = BUILD / "bin"
 DRIVE_C = Path(os.environ["WINEPREFIX"]) / "drive_c"
+
+# Wine's loader of each bitness. Wine's own programs (cscript, reg, regsvr32) run with the bitness
+# of the loader that starts them, and see that bitness's view of the registry.
+LOADERS = {32: "/usr/lib/wine/wine", 64: "/usr/lib/wine/wine64"}
+
+
+def build(bits):
+    """The build folder of the programs of a bitness."""
+    return ROOT / f"build/win{bits}"
+
+
+# The bitness under test, which the test runner sets; 64 by default.
+BITS = int(os.environ.get("QUILLMAR_BITS", "64"))
+BUILD = build(BITS)
+BIN = BUILD / "bin"
 
 # Wine would send even requests for loopback to the developer's proxy.
 os.environ.pop("http_proxy", None)
@@ -23,18 +36,19 @@ def windows_path(path):
     return drive + "\\" + "\\".join(path.relative_to(root).parts)
 
 
-def _command(words):
-    return ["wine", *(windows_path(w) if isinstance(w, Path) else str(w) for w in words)]
+def _command(words, bits):
+    return [LOADERS[bits], *(windows_path(w) if isinstance(w, Path) else str(w) for w in words)]
 
 
-def start(*words, **options):
-    """Starts a Windows program. Words that are Paths are handed over as Windows paths."""
-    return subprocess.Popen(_command(words), **{"stdin": subprocess.DEVNULL, **options})
+def start(*words, bits=BITS, **options):
+    """Starts a Windows program. Words that are Paths are handed over as Windows paths. Wine's own
+    programs run with the bitness given, by default the one under test."""
+    return subprocess.Popen(_command(words, bits), **{"stdin": subprocess.DEVNULL, **options})
 
 
-def run(*words, timeout=120, **options):
+def run(*words, timeout=120, bits=BITS, **options):
     """Runs a Windows program to its end; the result has its exit code and what it printed."""
-    return subprocess.run(_command(words), stdin=subprocess.DEVNULL, capture_output=True,
+    return subprocess.run(_command(words, bits), stdin=subprocess.DEVNULL, capture_output=True,
                           encoding="latin-1", timeout=timeout, **options)
 
 
@@ -46,7 +60,7 @@ def restart():
     subprocess.run(["wineserver", "-k"], check=False, **quiet)
     subprocess.run(["wineserver", "-w"], check=True, **quiet)
     subprocess.run(["wineserver", "-p"], check=True, **quiet)
-    subprocess.run(["wine", "cmd", "/c", "exit"], check=True, **quiet)
+    subprocess.run([LOADERS[64], "cmd", "/c", "exit"], check=True, **quiet)
 
 
 def registry_values(key):

@@ -1,4 +1,5 @@
 #include "base/ascii.h"
+#include "base/bytes.h"
 #include "runtime/statements/statement.h"
 #include "util/win/file_lines.h"
 #include "win32/handles.h"
@@ -116,6 +117,41 @@ TEST_F(Services, MarshalRecordsThroughGlobalMemory) {
   runtime::Execute(runtime_, "resource.bypassstructureprotection = .T.");
   runtime::Execute(runtime_, "resource.structure = 'ab'");
   Expect({{"resource.structure", "ab"}});
+}
+
+// What the system reads at an address that a record placed in memory, and whether it may.
+std::optional<std::string> ReadThroughTheSystem(double address, size_t size) {
+  std::string bytes(size, '\0');
+  SIZE_T read = 0;
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): records hand addresses over as numbers.
+  const auto* at = reinterpret_cast<const void*>(static_cast<uintptr_t>(address));
+  if (!ReadProcessMemory(GetCurrentProcess(), at, bytes.data(), size, &read)) return std::nullopt;
+  return bytes.substr(0, read);
+}
+
+TEST_F(Services, PlaceRecordsWhereTheSystemReadsThem) {
+  for (const char* statement : {
+           "record = CreateObject('Struct')",
+           "record.AddField('count', 'DWORD', 67305985)",  // 0x04030201
+           "record.AddField('name', '@STRING', 'Tessa')",
+           "address = record.StructureToPtr()",
+       }) {
+    runtime::Execute(runtime_, statement);
+  }
+  const double address = Evaluate("address").number();
+  ASSERT_GT(address, 0);
+  ASSERT_LT(address, 0x100000000);  // The record's 4-byte field holds it, on either build.
+  const std::optional<std::string> record = ReadThroughTheSystem(address, 8);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(record->substr(0, 4), "\x01\x02\x03\x04");
+  const double name = base::LoadLittleEndian<uint32_t>(*record, 4);
+  EXPECT_EQ(ReadThroughTheSystem(name, 5), "Tessa");
+
+  // NOLINTNEXTLINE(performance-no-int-to-ptr)
+  *reinterpret_cast<uint32_t*>(static_cast<uintptr_t>(address)) = 77;
+  runtime::Execute(runtime_, "record.PtrToStructure(address)");
+  Expect({{"record.fld('count')", 77}});
+  runtime::Execute(runtime_, "record.FreePtr(address)");
 }
 
 TEST_F(Services, MeasureScreenFontsAndPaper) {
