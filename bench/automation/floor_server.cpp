@@ -4,6 +4,7 @@
 // remove its registration.
 #include <string>
 
+#include "automation/com_object.h"
 #include "win32/com.h"
 #include "win32/module.h"
 
@@ -17,25 +18,9 @@ constexpr DISPID kVersion = 1;
 
 LONG objects = 0;
 
-class Floor final : public IDispatch {
+class Floor final : public automation::ComObject<IDispatch> {
  public:
   Floor() { ++objects; }
-
-  STDMETHODIMP QueryInterface(REFIID id, void** object) override {
-    *object = id == IID_IUnknown || id == IID_IDispatch ? this : nullptr;
-    if (*object == nullptr) return E_NOINTERFACE;
-    AddRef();
-    return S_OK;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
-  STDMETHODIMP_(ULONG) Release() override {
-    const ULONG left = --references_;
-    if (left == 0) {
-      delete this;
-      if (--objects == 0) PostQuitMessage(0);
-    }
-    return left;
-  }
 
   STDMETHODIMP GetTypeInfoCount(UINT* count) override {
     *count = 0;
@@ -54,33 +39,27 @@ class Floor final : public IDispatch {
   STDMETHODIMP Invoke(DISPID member, REFIID /*reserved*/, LCID /*locale*/, WORD kind,
                       DISPPARAMS* /*arguments*/, VARIANT* result, EXCEPINFO* /*exception*/,
                       UINT* /*bad_argument*/) override {
-    if (member != kVersion) return DISP_E_MEMBERNOTFOUND;
-    if ((kind & DISPATCH_PROPERTYGET) == 0 || result == nullptr) return DISP_E_MEMBERNOTFOUND;
+    if (member != kVersion || (kind & DISPATCH_PROPERTYGET) == 0 || result == nullptr) {
+      return DISP_E_MEMBERNOTFOUND;
+    }
     result->vt = VT_BSTR;
     result->bstrVal = SysAllocString(L"3.4");
     return S_OK;
   }
 
  private:
-  ~Floor() = default;
-  ULONG references_ = 1;
+  ~Floor() override {
+    if (--objects == 0) PostQuitMessage(0);
+  }
 };
 
-class Factory final : public IClassFactory {
+class Factory final : public automation::ComObject<IClassFactory> {
  public:
-  STDMETHODIMP QueryInterface(REFIID id, void** object) override {
-    *object = id == IID_IUnknown || id == IID_IClassFactory ? this : nullptr;
-    return *object ? S_OK : E_NOINTERFACE;
-  }
-  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
-  STDMETHODIMP_(ULONG) Release() override { return 1; }
   STDMETHODIMP CreateInstance(IUnknown* outer, REFIID id, void** object) override {
     *object = nullptr;
     if (outer != nullptr) return CLASS_E_NOAGGREGATION;
-    auto* const floor = new Floor;
-    const HRESULT result = floor->QueryInterface(id, object);
-    floor->Release();
-    return result;
+    const win32::ComPtr<Floor> floor(new Floor);
+    return floor->QueryInterface(id, object);
   }
   STDMETHODIMP LockServer(BOOL /*lock*/) override { return S_OK; }
 };
@@ -101,9 +80,9 @@ void Unregister() {
 
 int Serve() {
   const win32::Apartment apartment;
-  Factory factory;
+  const win32::ComPtr<Factory> factory(new Factory);
   DWORD cookie = 0;
-  if (FAILED(CoRegisterClassObject(kClassId, &factory, CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
+  if (FAILED(CoRegisterClassObject(kClassId, factory.Get(), CLSCTX_LOCAL_SERVER, REGCLS_MULTIPLEUSE,
                                    &cookie))) {
     return 1;
   }
