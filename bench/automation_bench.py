@@ -2,6 +2,7 @@
 measured in the same run: a plain window shown and hidden, and a property of the least local server
 that COM can start. The same client times the calls of both servers."""
 
+import contextlib
 import statistics
 import subprocess
 import sys
@@ -43,67 +44,82 @@ class Client:
         self._process.wait(timeout=60)
 
 
-def median(times):
-    return statistics.median(times)
+class FloorWindow:
+    """floor_window.exe, which shows and hides its window once a call."""
+
+    def __init__(self):
+        self._process = wine.start(FLOORS / "floor_window.exe", stdin=subprocess.PIPE,
+                                   stdout=subprocess.PIPE, encoding="latin-1")
+
+    def round(self):
+        """The milliseconds that the round took."""
+        print(file=self._process.stdin, flush=True)
+        return 1000 * float(self._process.stdout.readline())
+
+    def close(self):
+        self._process.stdin.close()
+        self._process.wait(timeout=60)
 
 
-def floor_window():
-    result = wine.run(FLOORS / "floor_window.exe", ROUNDS)
-    assert result.returncode == 0, result.stderr
-    return median([1000 * float(line) for line in result.stdout.split()])
-
-
-def floor_property():
+@contextlib.contextmanager
+def floor_server():
+    """A client of the floor server, registered for as long as it is needed."""
     wine.run(FLOORS / "floor_server.exe", "/RegServer", check=True)
     try:
         client = Client("QuillmarBench.Floor")
-        times = [client.call("Version", "3.4") for _ in range(GETS)]
+        yield client
         client.close()
     finally:
         wine.run(FLOORS / "floor_server.exe", "/UnregServer")
-    return median(times)
 
 
-def measure(documents):
-    """The medians of each kind of call to a server that COM started hidden."""
+def measure(documents, floor, window):
+    """The medians of each kind of call to a server that COM started hidden, and of the floors.
+    They take turns, so that a busy moment of the machine hits them alike."""
     pdf = wine.windows_path(documents.pdf)
     wine.run(wine.BIN / "Quillmar.exe", "/REGSERVER", check=True)
-    client = Client("Quillmar.QuillmarX")
+    ours = Client("Quillmar.QuillmarX")
     # The first activation, which happens once in the life of a server, is not measured.
-    client.call(f"LoadReport {INVOICE}", "1")
-    client.call(f"SaveAsPDF {pdf}", "0")
-    client.call("CloseAfterPrint=1")
+    ours.call(f"LoadReport {INVOICE}", "1")
+    ours.call(f"SaveAsPDF {pdf}", "0")
+    ours.call("CloseAfterPrint=1")
 
     spool = Spool()
-    times = {"export": [], "print": [], "visible": [], "property": [], "shown": []}
+    times = {kind: [] for kind in ("window", "call", "export", "print", "visible", "property",
+                                   "shown")}
     for _ in range(ROUNDS):
-        times["export"].append(client.call(f"LoadReport {INVOICE}", "1") +
-                               client.call(f"SaveAsPDF {pdf}", "0"))
-        times["print"].append(client.call(f"LoadReport {INVOICE}", "1") + client.call("Print"))
-        times["visible"].append(client.call("Visible=1") + client.call("Visible=0"))
-    times["property"] = [client.call("Version", "3.4") for _ in range(GETS)]
-    client.call("Visible=1")
-    times["shown"] = [client.call(f"LoadReport {INVOICE}", "1") for _ in range(ROUNDS)]
-    client.call("Visible=0")
-    client.call("Close")
-    client.close()
+        times["window"].append(window.round())
+        times["export"].append(ours.call(f"LoadReport {INVOICE}", "1") +
+                               ours.call(f"SaveAsPDF {pdf}", "0"))
+        times["print"].append(ours.call(f"LoadReport {INVOICE}", "1") + ours.call("Print"))
+        times["visible"].append(ours.call("Visible=1") + ours.call("Visible=0"))
+    for _ in range(GETS):
+        times["call"].append(floor.call("Version", "3.4"))
+        times["property"].append(ours.call("Version", "3.4"))
+    ours.call("Visible=1")
+    times["shown"] = [ours.call(f"LoadReport {INVOICE}", "1") for _ in range(ROUNDS)]
+    ours.call("Visible=0")
+    ours.call("Close")
+    ours.close()
     assert len(spool.wait_for_jobs(ROUNDS)) == ROUNDS
-    return {kind: median(figures) for kind, figures in times.items()}
+    return {kind: statistics.median(figures) for kind, figures in times.items()}
 
 
 def main(documents):
     report = Report()
-    window, call = floor_window(), floor_property()
-    ours = measure(documents)
-    floors = f"(a) {window:.1f} ms, (b) {call:.2f} ms"
-    print(f"{'floor (a): a plain window shown and hidden':<46}{window:8.2f} ms")
-    print(f"{'floor (b): a property of the least server':<46}{call:8.2f} ms")
-    per_report = 2 * window + 4 * call
-    report.row("hidden: LoadReport + SaveAsPDF, one page", ours["export"], per_report, "ms",
-               f"2 (a) + 4 (b), {floors}")
-    report.row("hidden: LoadReport + Print", ours["print"], per_report, "ms", f"2 (a) + 4 (b), {floors}")
-    report.row("Visible = True, then False", ours["visible"], 2 * window, "ms", "2 (a)")
-    report.row("reading Version", ours["property"], 1.5 * call, "ms", "1.5 (b)")
+    window = FloorWindow()
+    with floor_server() as floor:
+        ours = measure(documents, floor, window)
+    window.close()
+    floors = f"(a) {ours['window']:.1f} ms, (b) {ours['call']:.2f} ms"
+    print(f"{'floor (a): a plain window shown and hidden':<46}{ours['window']:8.2f} ms")
+    print(f"{'floor (b): a property of the least server':<46}{ours['call']:8.2f} ms")
+    per_report = 2 * ours["window"] + 4 * ours["call"]
+    for work, kind in ("hidden: LoadReport + SaveAsPDF, one page", "export"), \
+                      ("hidden: LoadReport + Print", "print"):
+        report.row(work, ours[kind], per_report, "ms", f"2 (a) + 4 (b), {floors}")
+    report.row("Visible = True, then False", ours["visible"], 2 * ours["window"], "ms", "2 (a)")
+    report.row("reading Version", ours["property"], 1.5 * ours["call"], "ms", "1.5 (b)")
     report.row("LoadReport of one page, previewer shown", ours["shown"], 15, "ms")
     return report.missed
 

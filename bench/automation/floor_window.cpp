@@ -1,9 +1,9 @@
 // The least that showing a window can cost: a plain 800 x 600 window of the system's own class
-// shown, painted and hidden again, as often as the first argument says. It prints the seconds
-// that each round took, one a line.
+// shown, painted and hidden again, once for each line of its input. It answers each with a line
+// of the seconds that the round took.
+#include <array>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 
 #include "win32/windows_api.h"
 
@@ -25,8 +25,7 @@ void Settle() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::atoi(argv[1]) : 1;
+int main() {
   const WNDCLASSA window_class = {.lpfnWndProc = DefWindowProcA,
                                   .hInstance = GetModuleHandleA(nullptr),
                                   .hCursor = LoadCursorA(nullptr, IDC_ARROW),
@@ -37,7 +36,8 @@ int main(int argc, char** argv) {
                                 kWidth, kHeight, nullptr, nullptr, window_class.hInstance, nullptr);
   if (window == nullptr) return 1;
   Settle();
-  for (int round = 0; round < rounds; ++round) {
+  std::array<char, 16> line = {};
+  while (std::fgets(line.data(), line.size(), stdin) != nullptr) {
     const auto start = std::chrono::steady_clock::now();
     ShowWindow(window, SW_SHOW);
     UpdateWindow(window);
