@@ -27,7 +27,7 @@ void TfrmLoading::Begin(const std::string& state) {
   working_ = true;
   txtMsg.clear();
   lblLoading().SetText(state);
-  ShowAtOnce();
+  ShowChange();
 }
 
 void TfrmLoading::DoneLoading() {
@@ -39,15 +39,9 @@ void TfrmLoading::DoneLoading() {
   StartTimer(kHideTimer, kDoneMs);
 }
 
-// Only a hidden window has to reach the screen at once; on one that is there, the line is painted
-// with the next events, and a short load does not wait for each of its lines to be drawn.
 void TfrmLoading::SetMessage(const std::string& text) {
   txtMsg = text;
-  if (IsVisible()) {
-    gauge_bar().Invalidate();
-  } else {
-    ShowAtOnce();
-  }
+  ShowChange();
 }
 
 void TfrmLoading::Hide() {
@@ -55,9 +49,12 @@ void TfrmLoading::Hide() {
   SetVisible(false);
 }
 
-void TfrmLoading::ShowAtOnce() {
-  if (!IsVisible()) ShowWindow(handle_, SW_SHOWNA);
+// Only a hidden window has to reach the screen at once; on one that is there, a change is painted
+// with the next events, and a short load does not wait for each of its states to be drawn.
+void TfrmLoading::ShowChange() {
   gauge_bar().Invalidate();
+  if (IsVisible()) return;
+  ShowWindow(handle_, SW_SHOWNA);
   RedrawWindow(handle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

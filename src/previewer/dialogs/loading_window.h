@@ -37,7 +37,7 @@ class TfrmLoading final : public win32::Dialog, public LoadingProgress {
   void OnTimer(int /*id*/) override { Hide(); }
 
   void Begin(const std::string& state);
-  void ShowAtOnce();
+  void ShowChange();
   void PaintGauge(const DRAWITEMSTRUCT& item) const;
 
   ProgressGauge gauge_;
