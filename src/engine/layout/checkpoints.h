@@ -28,13 +28,14 @@ struct LayoutKey {
 // before it. There are a few hundred at most, spread evenly over a document of any size.
 //
 // A file can be written again within the resolution of its time stamp and at the same size, so each
-// checkpoint also holds a digest of the bytes before it. Resuming reads those bytes again, which
-// costs far less than laying them out.
+// checkpoint also holds a digest of the bytes between it and the one before. A pass compares the
+// bytes before a checkpoint with those digests before it resumes from it or adds one after it.
+// Reading them costs far less than laying them out.
 class Checkpoints {
  public:
   struct Checkpoint {
     std::uint64_t offset;
-    std::uint64_t digest;  // Of the bytes before `offset`, from which `state` was laid out.
+    std::uint64_t digest;  // Of the bytes since the checkpoint before, or the start.
     tRenderState state;
   };
 
@@ -42,8 +43,8 @@ class Checkpoints {
   void Use(const LayoutKey& key);
   void Clear() { stale_ = true; }
 
-  // Begins a pass over `document`: the last checkpoint before `page` begins, or null. One whose
-  // bytes have changed since is forgotten, with all after it.
+  // Begins a pass over `document`: the last checkpoint before `page` begins, or null. The first
+  // whose bytes have changed since is forgotten, with all after it.
   const Checkpoint* Resume(int page, ByteReader& document);
 
   // Called before every line of the pass; keeps the state now and then.
@@ -53,17 +54,17 @@ class Checkpoints {
 
  private:
   void Keep(ByteReader& document, const tRenderState& state);
-  void ForgetFrom(std::vector<Checkpoint>::iterator first);
+  // Compares the checkpoints before `end` that this pass has not compared yet, and forgets from
+  // the first whose bytes differ.
+  void CompareUpTo(std::size_t end, ByteReader& document);
+  void ForgetFrom(std::size_t first);
   std::uint64_t Spacing() const;
 
   LayoutKey key_;
   bool stale_ = true;
   std::vector<Checkpoint> checkpoints_;
   std::uint64_t next_offset_ = 0;
-
-  // How far the pass's bytes are digested, and their digest.
-  std::uint64_t digested_offset_ = 0;
-  std::uint64_t digest_ = 0;
+  std::size_t compared_ = 0;  // How many of the first have been found to hold in this pass.
 };
 
 }  // namespace engine
