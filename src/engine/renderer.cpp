@@ -49,16 +49,15 @@ bool tRenderer::PrescanDocument(const std::string& path, TGauge* gauge) {
   const base::ScopedValue busy(activity_, Activity::kPreviewing);
   DocFileName = path;
 
-  PageSetup setup;
+  // A document that cannot be read has no set-up of its own, and keeps none of the one before.
+  std::optional<PageSetup> setup = PageSetup{};
   if (!DocFileName.empty()) {
     std::optional<ByteReader> document = OpenDocument(DocFileName, host_);
-    const auto scanned = document ? Prescan(*document, host_, gauge) : std::nullopt;
-    if (!scanned) return false;
-    setup = *scanned;
-    DocFileSize = document->Size();
+    setup = document ? Prescan(*document, host_, gauge) : std::nullopt;
+    if (setup) DocFileSize = document->Size();
   }
-  TakeUp(setup);
-  return true;
+  TakeUp(setup.value_or(PageSetup{}));
+  return setup.has_value();
 }
 
 void tRenderer::TakeUp(const PageSetup& setup) {

@@ -44,8 +44,8 @@ class tRenderer : public PageGeometry,
 
   // Makes `path` the document and takes up its header: paper, orientation, tray, colour and pitch
   // sizes. What the previous document chose is dropped; what the user chose stays. The gauge, which
-  // may be null here and everywhere, ends with the number of lines read as its maximum. After false
-  // only DocFileName has changed.
+  // may be null here and everywhere, ends with the number of lines read as its maximum. False when
+  // the document cannot be read; it then counts as one without a header.
   bool PrescanDocument(const std::string& path, TGauge* gauge);
 
   // Reads the page geometry from the printer, or falls back to Letter paper at 300 dpi.

@@ -69,6 +69,7 @@ TEST(ProgramFile, TypeLibraryKeepsWhatCompiledClientsRelyOn) {
   library->ReleaseTLibAttr(attributes);
 
   std::set<std::string> types;
+  std::string order;  // The names, by index.
   for (UINT i = 0; i < library->GetTypeInfoCount(); ++i) {
     win32::ComPtr<ITypeInfo> type;
     TYPEATTR* about = nullptr;
@@ -77,7 +78,13 @@ TEST(ProgramFile, TypeLibraryKeepsWhatCompiledClientsRelyOn) {
     const bool dual = (about->wTypeFlags & TYPEFLAG_FDUAL) != 0;
     types.insert(Title(*type.Get(), about->guid) + (dual ? Members(*type.Get()) : ""));
     type->ReleaseTypeAttr(about);
+    win32::UniqueBstr name;
+    library->GetDocumentation(static_cast<INT>(i), name.put(), nullptr, nullptr, nullptr);
+    order += win32::FromBstr(name.get()) + " ";
   }
+  EXPECT_EQ(order,
+            "IQuillmarX QuillmarX IQuillmarXSpan QuillmarXSpan IQuillmarXDocument "
+            "QuillmarXDocument ");
   const std::string quillmar_x =
       "IQuillmarX{08A21F6A-A347-47B3-9AF7-281A54A3FFB8}Dispatch interface for QuillmarX Object "
       "Print:1 NumberOfCopies:2= PrinterName:3 PrinterIndex:4= Printers:5(nIndex) PrintTitle:6= "

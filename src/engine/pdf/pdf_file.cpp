@@ -62,9 +62,9 @@ void PdfFile::EndObject() { bytes_.WriteLine("endobj"); }
 void PdfFile::WriteInfo(const PdfInfo& info) {
   const auto entry = [this](std::string_view key, std::string_view text) {
     bytes_.Write(key);
-    bytes_.Write(" (");
-    bytes_.WriteEscaped(text);
-    bytes_.WriteLine(")");
+    bytes_.Write(" ");
+    bytes_.WriteTextString(text);
+    bytes_.WriteLine();
   };
   BeginObject();
   bytes_.WriteLine("<<");

@@ -1,5 +1,6 @@
 #include "engine/pdf/pdf_output.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <utility>
@@ -28,6 +29,26 @@ constexpr bool MayNeedEscape(char c) {
   return static_cast<unsigned char>(c) < 0x20 || c == '(' || c == ')' || c == '\\';
 }
 
+// What code page 1252 means from 0x80 to 0x9F. The five bytes that it leaves out stand for the
+// control characters of their own numbers, as the system converts them.
+constexpr std::array<char16_t, 32> kCodePageFrom80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// A reader takes the bytes of a literal text string in its own encoding, which gives other
+// characters to 0x80 to 0xA0 and none to the soft hyphen, and agrees with the code page elsewhere
+// above ASCII. ASCII stays as it is.
+constexpr bool ReadAlike(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x80 || (byte > 0xA0 && byte != 0xAD);
+}
+
+char16_t FromCodePage(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte >= 0x80 && byte < 0xA0 ? kCodePageFrom80[byte - 0x80] : byte;
+}
+
 }  // namespace
 
 PdfOutput::PdfOutput(std::string path) : path_(std::move(path)), block_(kBlockSize) {}
@@ -47,6 +68,22 @@ void PdfOutput::WriteEscaped(std::string_view text) {
     Write(escape[1] != 0 ? std::string_view(escape, 2) : text.substr(plain, 1));
     text.remove_prefix(plain + 1);
   }
+}
+
+void PdfOutput::WriteTextString(std::string_view text) {
+  if (std::ranges::all_of(text, ReadAlike)) {
+    Write("(");
+    WriteEscaped(text);
+    Write(")");
+    return;
+  }
+  constexpr std::string_view kHexDigits = "0123456789ABCDEF";
+  std::string units = "<FEFF";
+  for (const char c : text) {
+    const char16_t unit = FromCodePage(c);
+    for (const int shift : {12, 8, 4, 0}) units += kHexDigits[(unit >> shift) & 0xF];
+  }
+  Write(units + ">");
 }
 
 void PdfOutput::Commit() {

@@ -34,6 +34,10 @@ class PdfOutput {
   // Appends the inside of a literal string, with backslashes where PDF needs them.
   void WriteEscaped(std::string_view text);
 
+  // Appends a string that a reader shows as text, such as a title: a literal string where the bytes
+  // mean the same to the reader as in code page 1252, and else the characters in UTF-16.
+  void WriteTextString(std::string_view text);
+
   std::int64_t size() const { return passed_on_ + static_cast<std::int64_t>(used_); }
 
   // Creates or replaces the file in one step, or throws.

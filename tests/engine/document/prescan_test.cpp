@@ -1,4 +1,5 @@
 #include "engine/drawing_cases.h"
+#include "support/memory_file_system.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,10 @@ class PrescanTest : public RendererTest {
  protected:
   std::string SetupOf(std::string_view document) {
     Load(document);
+    return CurrentSetup();
+  }
+
+  std::string CurrentSetup() {
     EXPECT_EQ(renderer.PaperOrientation, printer.setup.orientation);
     return "v" + std::to_string(renderer.MarkupVersion) + " paper " +
            std::to_string(printer.setup.paper) + " tray " + std::to_string(renderer.PaperBin) +
@@ -56,15 +61,25 @@ TEST_F(PrescanTest, TheGaugeEndsWithTheLinesRead) {
   EXPECT_EQ(gauge.MaxValue(), 1);
 }
 
-TEST_F(PrescanTest, AFailureLeavesThePreviousSetup) {
-  Load("{INIT PAPER=A4 MONO=Y}");
-  const std::string path = folder.Path("gone");
-  EXPECT_FALSE(renderer.PrescanDocument(path, nullptr));
-  EXPECT_THAT(host.messages,
-              ElementsAre(StartsWith("Cannot Open File: Error opening \"" + path + "\"\r\n")));
-  EXPECT_EQ(renderer.DocFileName, path);
-  EXPECT_EQ(printer.setup.paper, 9);
-  EXPECT_FALSE(renderer.UseColor);
+// A document that cannot be read counts as one without a header: nothing of the one before stays.
+TEST_F(PrescanTest, AFailureDropsThePreviousSetup) {
+  for (const bool opens : {false, true}) {
+    support::MemoryFileSystem files;
+    Load("{INIT PAPER=A4 ORIENTATION=LANSCAPE TRAY=MANUAL MONO=Y}{FONTSIZE10=20}");
+    renderer.FixedFontName = renderer.PropFontName = "Arial";
+    host.messages.clear();
+    files.reads_fail = opens;
+    const std::string path = opens ? renderer.DocFileName : folder.Path("gone");
+    EXPECT_FALSE(renderer.PrescanDocument(path, nullptr));
+    EXPECT_THAT(host.messages, ElementsAre(StartsWith(opens ? "Error Reading File: "
+                                                            : "Cannot Open File: Error opening \"" +
+                                                                  path + "\"\r\n")));
+    EXPECT_EQ(renderer.DocFileName, path);
+    renderer.GetCapacities();
+    EXPECT_EQ(CurrentSetup(), "v0 paper 1 tray 0 sizes 12,10,7") << opens;
+    EXPECT_EQ(renderer.FixedFontName + ", " + renderer.PropFontName,
+              "Courier New, Times New Roman");
+  }
 }
 
 }  // namespace

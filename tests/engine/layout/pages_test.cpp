@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include "base/file_system.h"
 #include "engine/drawing_cases.h"
@@ -59,6 +60,34 @@ TEST_F(PagesTest, APageDrawnAloneLooksAsInTheWholeDocument) {
   }
   std::erase(alone, "");
   EXPECT_EQ(support::Join(alone), whole);
+}
+
+// An application may write its report again at once and at the same size, so that neither the size
+// nor the time stamp tells. The rewrites lie before, among and after the first layout's
+// checkpoints.
+TEST_F(PagesTest, APageDrawnAloneFollowsARewriteThatKeepsSizeAndTime) {
+  const std::string document =
+      "{CPI10}" + StrRepeat(StrRepeat(std::string(200, 'x') + "\r\n", 10) + "\f", 25) + "end";
+  const std::pair<std::size_t, std::string_view> rewrites[] = {
+      {1, "CPI17"},
+      {document.find('\f'), " "},
+      {document.size() / 2, "\f"},
+      {document.size() - 3, "END"},
+  };
+  const std::string path = folder.Path("doc.qm");
+  for (const auto& [at, text] : rewrites) {
+    SCOPED_TRACE(at);
+    Load(document);
+    const auto written = std::filesystem::last_write_time(path);
+    std::string rewritten = document;
+    folder.Write("doc.qm", rewritten.replace(at, text.size(), text));
+    std::filesystem::last_write_time(path, written);
+
+    support::Log alone;
+    for (int page = 1; page <= 27; ++page) alone.push_back(Draw(page, page));
+    std::erase(alone, "");
+    EXPECT_EQ(support::Join(alone), Draw());
+  }
 }
 
 TEST_F(PagesTest, ALatePageNeedsNoLayoutOfThoseBeforeUntilSomethingChanges) {

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <vector>
 
 #include "base/ascii.h"
 #include "support/failing_file_system.h"
@@ -28,6 +32,27 @@ class NotingMetrics final : public TextMetrics {
 
   std::vector<std::string> asked;
 };
+
+// The document information as an independent reader shows it, as "Key: value" lines.
+std::vector<std::string> ReaderInformation(const std::string& path) {
+  const std::string command = "pdfinfo -enc UTF-8 '" + path + "' 2>&1";
+  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+  std::string output;
+  char buffer[4096];
+  for (std::size_t count; (count = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) {
+    output.append(buffer, count);
+  }
+  EXPECT_EQ(pclose(pipe.release()), 0) << output;
+  std::vector<std::string> lines;
+  std::istringstream stream(output);
+  for (std::string line; std::getline(stream, line);) {
+    const std::size_t colon = line.find(':');
+    const std::size_t value = line.find_first_not_of(' ', colon + 1);
+    const bool padded = colon != std::string::npos && value != std::string::npos;
+    lines.push_back(padded ? line.substr(0, colon + 1) + " " + line.substr(value) : line);
+  }
+  return lines;
+}
 
 class PdfMakerTest : public testing::Test {
  protected:
@@ -78,6 +103,33 @@ TEST_F(PdfMakerTest, ObjectsComeInTheirFixedOrder) {
        }) {
     EXPECT_THAT(file, HasSubstr(piece));
   }
+}
+
+// A reader shows the information as it was given in the code page, though some of its bytes mean
+// other characters to a reader by themselves.
+TEST_F(PdfMakerTest, TheDocumentInformationReadsAsItWasGiven) {
+  maker_.AbortDoc();
+  TPdfWriter& writer = maker_.Settings();
+  writer.TITLE = "Prices in \x80";
+  writer.Author = "Caf\xE9 (Ltd)";
+  writer.Subject = "\x93Quoted\x94 \\ 50\xA0%\x8D";
+  writer.Keywords = "\x80(";
+  maker_.BeginDoc();
+  const std::string file = Finish();
+  for (const char* written :
+       {"|/Producer (Pelloran)|/Author (Caf\xE9 \\(Ltd\\))|", "|/Keywords <FEFF20AC0028>|"}) {
+    EXPECT_THAT(file, HasSubstr(written));
+  }
+
+  EXPECT_THAT(ReaderInformation(folder_.Path("out.pdf")),
+              testing::IsSupersetOf({
+                  "Title: Prices in \xE2\x82\xAC",
+                  "Author: Caf\xC3\xA9 (Ltd)",
+                  "Subject: \xE2\x80\x9CQuoted\xE2\x80\x9D \\ 50\xC2\xA0%\xC2\x8D",
+                  "Keywords: \xE2\x82\xAC(",
+                  "Creator: Pelloran",
+                  "Producer: Pelloran",
+              }));
 }
 
 TEST_F(PdfMakerTest, OffsetsAndLengthsHoldInALargeFile) {
