@@ -102,4 +102,4 @@ class Report:
     def row(self, work, figure, limit, unit, detail=""):
         self.missed |= figure > limit
         verdict = "MISSED" if figure > limit else "ok"
-        print(f"{work:<46}{figure:8.2f} {unit:<3} limit {limit:<5g}{verdict:<7}{detail}", flush=True)
+        print(f"{work:<46}{figure:8.2f} {unit:<3} limit {limit:<7.4g}{verdict:<7}{detail}", flush=True)
