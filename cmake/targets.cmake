@@ -51,7 +51,8 @@ endif()
 
 # Wine's own programs (cscript, reg, regsvr32) take the bitness of the loader that starts them, and
 # with it the registry view and the in-process servers that they can load: so each build's tests
-# name the loader of their own bitness, and the 64-bit ones never need 32-bit code to run.
+# name the loader of their own bitness (as scripts/with-wine names them too), and the 64-bit ones
+# never need 32-bit code to run.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   set(QUILLMAR_BITS 32)
   set(QUILLMAR_WINE /usr/lib/wine/wine)

@@ -10,9 +10,9 @@ from pathlib import Path
 ROOT = Path(__file__).resolve().parents[3]
 DRIVE_C = Path(os.environ["WINEPREFIX"]) / "drive_c"
 
-# Wine's loader of each bitness. Wine's own programs (cscript, reg, regsvr32) run with the bitness
-# of the loader that starts them, and see that bitness's view of the registry.
-LOADERS = {32: "/usr/lib/wine/wine", 64: "/usr/lib/wine/wine64"}
+# Wine's loader of each bitness, as the rig names them. Wine's own programs (cscript, reg, regsvr32)
+# run with the bitness of the loader that starts them, and see that bitness's view of the registry.
+LOADERS = {bits: os.environ[f"QUILLMAR_WINE{bits}"] for bits in (32, 64)}
 
 
 def build(bits):
