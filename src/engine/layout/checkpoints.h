@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/document/byte_reader.h"
 #include "engine/layout/page_geometry.h"
 #include "engine/layout/render_options.h"
 #include "engine/layout/render_state.h"
@@ -27,15 +26,14 @@ struct LayoutKey {
 // Places at which earlier passes stood, so that showing a late page need not lay out all those
 // before it. There are a few hundred at most, spread evenly over a document of any size.
 //
-// A file can be written again within the resolution of its time stamp and at the same size, so each
-// checkpoint also holds a digest of the bytes between it and the one before. A pass compares the
-// bytes before a checkpoint with those digests before it resumes from it or adds one after it.
-// Reading them costs far less than laying them out.
+// They hold for the bytes that the passes read since the last Clear. A file can be written again
+// within the resolution of its time stamp and at the same size, which the key does not tell, so
+// loading a document clears them: its counting pass, which reads every byte anyway, lays them
+// down afresh. A page drawn alone then reads only the stretch from the checkpoint before it.
 class Checkpoints {
  public:
   struct Checkpoint {
     std::uint64_t offset;
-    std::uint64_t digest;  // Of the bytes since the checkpoint before, or the start.
     tRenderState state;
   };
 
@@ -43,28 +41,23 @@ class Checkpoints {
   void Use(const LayoutKey& key);
   void Clear() { stale_ = true; }
 
-  // Begins a pass over `document`: the last checkpoint before `page` begins, or null. The first
-  // whose bytes have changed since is forgotten, with all after it.
-  const Checkpoint* Resume(int page, ByteReader& document);
+  // The last checkpoint before `page` begins, or null.
+  const Checkpoint* Resume(int page) const;
 
-  // Called before every line of the pass; keeps the state now and then.
-  void Offer(ByteReader& document, const tRenderState& state) {
-    if (document.Position() >= next_offset_) Keep(document, state);
+  // Called before every line of a pass, at `offset`; keeps the state now and then.
+  void Offer(std::uint64_t offset, const tRenderState& state) {
+    if (offset >= next_offset_) Keep(offset, state);
   }
 
  private:
-  void Keep(ByteReader& document, const tRenderState& state);
-  // Compares the checkpoints before `end` that this pass has not compared yet, and forgets from
-  // the first whose bytes differ.
-  void CompareUpTo(std::size_t end, ByteReader& document);
-  void ForgetFrom(std::size_t first);
+  void Keep(std::uint64_t offset, const tRenderState& state);
+  void ForgetAll();
   std::uint64_t Spacing() const;
 
   LayoutKey key_;
   bool stale_ = true;
   std::vector<Checkpoint> checkpoints_;
   std::uint64_t next_offset_ = 0;
-  std::size_t compared_ = 0;  // How many of the first have been found to hold in this pass.
 };
 
 }  // namespace engine

@@ -35,7 +35,7 @@ bool PageLoop::Run() {
   ResumeFromCheckpoint();
 
   while (!pass_.Over() && !document.AtEnd()) {
-    if (checkpoints_ != nullptr) checkpoints_->Offer(document, pass_.state);
+    if (checkpoints_ != nullptr) checkpoints_->Offer(document.Position(), pass_.state);
     RenderLine();
     FeedLine();
     pass_.progress.Advance(1);
@@ -64,8 +64,7 @@ void PageLoop::ResetSpans() {
 
 void PageLoop::ResumeFromCheckpoint() {
   if (checkpoints_ == nullptr) return;
-  const Checkpoints::Checkpoint* checkpoint =
-      checkpoints_->Resume(pass_.range.FromPage, pass_.DocFile);
+  const Checkpoints::Checkpoint* checkpoint = checkpoints_->Resume(pass_.range.FromPage);
   if (checkpoint == nullptr) return;
   pass_.DocFile.Seek(checkpoint->offset);
   pass_.state = checkpoint->state;

@@ -63,28 +63,40 @@ TEST_F(PagesTest, APageDrawnAloneLooksAsInTheWholeDocument) {
 }
 
 // An application may write its report again at once and at the same size, so that neither the size
-// nor the time stamp tells. The rewrites lie before, among and after the first layout's
-// checkpoints.
-TEST_F(PagesTest, APageDrawnAloneFollowsARewriteThatKeepsSizeAndTime) {
-  const std::string document =
+// nor the time stamp tells; loading it again must. The rewrites lie before, among and after the
+// first layout's checkpoints. A line that ends in a bare LF looks one byte ahead for a second
+// line-end byte, so a form feed written where a checkpoint lies changes the state kept there.
+TEST_F(PagesTest, ALoadFollowsARewriteThatKeepsSizeAndTime) {
+  const std::string crlf =
       "{CPI10}" + StrRepeat(StrRepeat(std::string(200, 'x') + "\r\n", 10) + "\f", 25) + "end";
-  const std::pair<std::size_t, std::string_view> rewrites[] = {
-      {1, "CPI17"},
-      {document.find('\f'), " "},
-      {document.size() / 2, "\f"},
-      {document.size() - 3, "END"},
+  const std::string bare_lf =
+      "{INIT LPP=30 PAGINATE}\n" + StrRepeat(std::string(200, 'x') + "\n", 400);
+  // Where the checkpoints after the first lie: at the first line that begins 16 KiB past the one
+  // before.
+  const auto checkpoint_after = [&](std::size_t offset) {
+    return bare_lf.find('\n', offset + 16 * 1024 - 1) + 1;
+  };
+  const std::tuple<std::string_view, std::size_t, std::string_view> rewrites[] = {
+      {crlf, 1, "CPI17"},
+      {crlf, crlf.find('\f'), " "},
+      {crlf, crlf.size() / 2, "\f"},
+      {crlf, crlf.size() - 3, "END"},
+      {bare_lf, checkpoint_after(0), "\f"},
+      {bare_lf, checkpoint_after(checkpoint_after(0)), "\f"},
   };
   const std::string path = folder.Path("doc.qm");
-  for (const auto& [at, text] : rewrites) {
+  for (const auto& [document, at, text] : rewrites) {
     SCOPED_TRACE(at);
-    Load(document);
+    const int first_pages = Load(document);
+    for (int page = 1; page <= first_pages; ++page) Draw(page, page);
     const auto written = std::filesystem::last_write_time(path);
-    std::string rewritten = document;
+    std::string rewritten(document);
     folder.Write("doc.qm", rewritten.replace(at, text.size(), text));
     std::filesystem::last_write_time(path, written);
 
+    const int pages = Reload();
     support::Log alone;
-    for (int page = 1; page <= 27; ++page) alone.push_back(Draw(page, page));
+    for (int page = 1; page <= pages; ++page) alone.push_back(Draw(page, page));
     std::erase(alone, "");
     EXPECT_EQ(support::Join(alone), Draw());
   }

@@ -14,7 +14,12 @@ engine::FontMetrics FixedMetrics::Measure(std::string_view /*face*/, int size,
 RendererRig::RendererRig() { renderer.SetCanvas(std::make_unique<RecordingCanvas>(log)); }
 
 int RendererRig::Load(std::string_view document) {
-  renderer.PrescanDocument(folder.Write("doc.qm", document), nullptr);
+  folder.Write("doc.qm", document);
+  return Reload();
+}
+
+int RendererRig::Reload() {
+  renderer.PrescanDocument(folder.Path("doc.qm"), nullptr);
   renderer.GetCapacities();
   return renderer.PageCount();
 }

@@ -27,6 +27,9 @@ struct RendererRig {
   // Saves `document` as "doc.qm" and loads it as the previewer does; returns the page count.
   int Load(std::string_view document);
 
+  // Loads "doc.qm" again as it is now; returns the page count.
+  int Reload();
+
   // What is painted for these pages, joined by " | ".
   std::string Draw(int first = 0, int last = 0);
 
