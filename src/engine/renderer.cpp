@@ -49,14 +49,15 @@ bool tRenderer::PrescanDocument(const std::string& path, TGauge* gauge) {
   const base::ScopedValue busy(activity_, Activity::kPreviewing);
   DocFileName = path;
 
-  // A document that cannot be read has no set-up of its own, and keeps none of the one before.
+  // A document that cannot be read has no set-up of its own, and keeps none of the one before but
+  // its mark-up version, which is the renderer's until a document that is read gives its own.
   std::optional<PageSetup> setup = PageSetup{};
   if (!DocFileName.empty()) {
     std::optional<ByteReader> document = OpenDocument(DocFileName, host_);
     setup = document ? Prescan(*document, host_, gauge) : std::nullopt;
     if (setup) DocFileSize = document->Size();
   }
-  TakeUp(setup.value_or(PageSetup{}));
+  TakeUp(setup.value_or(PageSetup{.version = MarkupVersion}));
   return setup.has_value();
 }
 

@@ -61,7 +61,8 @@ TEST_F(PrescanTest, TheGaugeEndsWithTheLinesRead) {
   EXPECT_EQ(gauge.MaxValue(), 1);
 }
 
-// A document that cannot be read counts as one without a header: nothing of the one before stays.
+// A document that cannot be read counts as one without a header: nothing of the one before stays
+// but its mark-up version.
 TEST_F(PrescanTest, AFailureDropsThePreviousSetup) {
   for (const bool opens : {false, true}) {
     support::MemoryFileSystem files;
@@ -80,6 +81,9 @@ TEST_F(PrescanTest, AFailureDropsThePreviousSetup) {
     EXPECT_EQ(renderer.FixedFontName + ", " + renderer.PropFontName,
               "Courier New, Times New Roman");
   }
+  Load("{INIT VER=3 MONO=Y}");
+  EXPECT_FALSE(renderer.PrescanDocument(folder.Path("gone"), nullptr));
+  EXPECT_EQ(CurrentSetup(), "v3 paper 1 tray 0 sizes 12,10,7");
 }
 
 }  // namespace
