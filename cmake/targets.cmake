@@ -51,14 +51,12 @@ endif()
 
 # Wine's own programs (cscript, reg, regsvr32) take the bitness of the loader that starts them, and
 # with it the registry view and the in-process servers that they can load: so each build's tests
-# name the loader of their own bitness (as scripts/with-wine names them too), and the 64-bit ones
-# never need 32-bit code to run.
+# start with the loader of their own bitness, which scripts/with-wine names in QUILLMAR_WINE32 or
+# QUILLMAR_WINE64, and the 64-bit ones never need 32-bit code to run.
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
   set(QUILLMAR_BITS 32)
-  set(QUILLMAR_WINE /usr/lib/wine/wine)
 else()
   set(QUILLMAR_BITS 64)
-  set(QUILLMAR_WINE /usr/lib/wine/wine64)
 endif()
 
 function(_quillmar_fill target)
@@ -123,8 +121,8 @@ function(quillmar_windows_test name)
     _quillmar_gtest(${name} ${ARGN})
     target_compile_options(${name} PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-O0>)
     add_test(NAME ${name}
-      COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-wine ${QUILLMAR_WINE} $<TARGET_FILE:${name}>
-        --gtest_brief=1)
+      COMMAND ${PROJECT_SOURCE_DIR}/scripts/with-wine sh -c "exec \"\$QUILLMAR_WINE${QUILLMAR_BITS}\" \"\$@\""
+        sh $<TARGET_FILE:${name}> --gtest_brief=1)
   endif()
 endfunction()
 
