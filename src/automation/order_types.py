@@ -5,6 +5,7 @@ widl writes an interface as soon as a member of another refers to it, so a libra
 point at each other cannot come out of it in the order of its source. This moves the records of
 the types into place and renumbers every reference to them. A type is referred to by the offset
 of its record, 0x64 bytes a record; a reference with its lowest bit set is to an imported type.
+A record also holds its own index, in the high half of its first word, and gets its new one.
 """
 
 import struct
@@ -19,6 +20,7 @@ TYPES, REFERENCES, GUIDS, NAMES, TYPE_DESCRIPTIONS = 0, 3, 5, 7, 9
 INTERFACE_KINDS = {3, 4}  # TKIND_INTERFACE and TKIND_DISPATCH, whose base is a reference.
 BASE_AT = 0x54  # In a record of either.
 VT_USERDEFINED = 0x1D
+KIND_AND_FLAGS = 0xFFFF  # The low half of a record's first word; its index is the high half.
 
 
 def segments(library):
@@ -41,6 +43,13 @@ class Renumbering:
     def __call__(self, reference):
         """Imported types and everything that is no type keep their reference."""
         return self.moved.get(reference, reference)
+
+
+def with_index(record, index):
+    """A loader may look a type up by this index rather than by the record's place."""
+    kind_and_flags = struct.unpack_from("<I", record)[0] & KIND_AND_FLAGS
+    struct.pack_into("<I", record, 0, index << 16 | kind_and_flags)
+    return record
 
 
 def renumber_words(library, start, length, stride, word, renumber, only=lambda at: True):
@@ -70,7 +79,7 @@ def reorder(library, wanted):
     renumber = Renumbering(order)
 
     for new, old in enumerate(order):
-        record = bytearray(records[old])
+        record = with_index(bytearray(records[old]), new)
         if struct.unpack_from("<i", record)[0] & 0xF in INTERFACE_KINDS:
             struct.pack_into("<i", record, BASE_AT,
                              renumber(struct.unpack_from("<i", record, BASE_AT)[0]))

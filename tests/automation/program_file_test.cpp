@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "automation/server_process.h"
 #include "win32/text.h"
@@ -54,6 +58,43 @@ std::string Members(ITypeInfo& dual) {
     type->ReleaseFuncDesc(member);
   }
   return members;
+}
+
+// The type library as the program file holds it, byte for byte.
+std::string_view EmbeddedTypeLibrary(HMODULE program) {
+  HRSRC found = FindResourceA(program, MAKEINTRESOURCEA(1), "TYPELIB");
+  HGLOBAL loaded = found != nullptr ? LoadResource(program, found) : nullptr;
+  if (loaded == nullptr) return {};
+  return {static_cast<const char*>(LockResource(loaded)), SizeofResource(program, found)};
+}
+
+std::int32_t WordAt(std::string_view bytes, std::size_t at) {
+  std::int32_t word = 0;
+  if (at + sizeof word <= bytes.size()) std::memcpy(&word, bytes.data() + at, sizeof word);
+  return word;
+}
+
+// The index that each record of the library's table of types gives itself, in the high half of its
+// first word. The loader in Wine goes by the record's place instead, so only the bytes show it.
+std::vector<int> IndexesStoredInTypeRecords(std::string_view library) {
+  constexpr std::size_t kHeaderSize = 0x54;
+  constexpr std::size_t kRecordSize = 0x64;
+  constexpr std::size_t kFlagsAt = 0x14;
+  constexpr std::size_t kTypeCountAt = 0x20;
+  constexpr std::int32_t kHasHelpLibrary = 0x100;
+  const auto types = static_cast<std::size_t>(WordAt(library, kTypeCountAt));
+  // After the header come a word naming the help library when there is one and an offset for each
+  // type; then the directory of segments, whose first entry is the table of types.
+  std::size_t directory = kHeaderSize + 4 * types;
+  if ((WordAt(library, kFlagsAt) & kHasHelpLibrary) != 0) directory += 4;
+  const auto table = static_cast<std::size_t>(WordAt(library, directory));
+  const auto length = static_cast<std::size_t>(WordAt(library, directory + 4));
+
+  std::vector<int> indexes;
+  for (std::size_t at = table; at < table + length; at += kRecordSize) {
+    indexes.push_back(static_cast<int>(static_cast<std::uint32_t>(WordAt(library, at)) >> 16));
+  }
+  return indexes;
 }
 
 TEST(ProgramFile, TypeLibraryKeepsWhatCompiledClientsRelyOn) {
@@ -109,6 +150,17 @@ TEST(ProgramFile, TypeLibraryKeepsWhatCompiledClientsRelyOn) {
       "QuillmarXSpan{486002C4-CF5A-420B-A006-EFF187BB1730}QuillmarXSpanObject",
       "QuillmarXDocument{D1AE90CB-359C-4BAB-A90F-DB2814E5DAEF}QuillmarXDocumentObject"};
   EXPECT_EQ(types, expected);
+}
+
+// A loader may find a type by the index that its record holds rather than by the record's place,
+// so the two agree for every type.
+TEST(ProgramFile, EveryTypeRecordHoldsTheIndexItStandsAt) {
+  const win32::UniqueModule program(
+      LoadLibraryExA(ProgramPath().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE));
+  ASSERT_TRUE(program);
+  const std::string_view library = EmbeddedTypeLibrary(program.get());
+  ASSERT_FALSE(library.empty());
+  EXPECT_EQ(IndexesStoredInTypeRecords(library), (std::vector<int>{0, 1, 2, 3, 4, 5}));
 }
 
 // Loaded as a library the program never starts, so this is how they answer without a server.

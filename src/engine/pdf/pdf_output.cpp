@@ -36,12 +36,14 @@ constexpr std::array<char16_t, 32> kCodePageFrom80 = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-// A reader takes the bytes of a literal text string in its own encoding, which gives other
-// characters to 0x80 to 0xA0 and none to the soft hyphen, and agrees with the code page elsewhere
-// above ASCII. ASCII stays as it is.
+// A reader takes the bytes of a literal text string in its own encoding. That agrees with the code
+// page on the rest of ASCII and above 0xA0, but makes accents of 0x18 to 0x1F, gives 0x7F and the
+// soft hyphen no character, and other characters to 0x80 to 0xA0.
 constexpr bool ReadAlike(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte < 0x80 || (byte > 0xA0 && byte != 0xAD);
+  const bool accent = byte >= 0x18 && byte <= 0x1F;
+  const bool unread = byte == 0x7F || byte == 0xAD;
+  return !accent && !unread && (byte < 0x80 || byte > 0xA0);
 }
 
 char16_t FromCodePage(char c) {

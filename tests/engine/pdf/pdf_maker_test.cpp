@@ -111,24 +111,26 @@ TEST_F(PdfMakerTest, TheDocumentInformationReadsAsItWasGiven) {
   maker_.AbortDoc();
   TPdfWriter& writer = maker_.Settings();
   writer.TITLE = "Prices in \x80";
-  writer.Author = "Caf\xE9 (Ltd)";
+  writer.Author = "Caf\xE9 (Ltd)\x17";
   writer.Subject = "\x93Quoted\x94 \\ 50\xA0%\x8D";
   writer.Keywords = "\x80(";
+  writer.Creator = "a\x18\x1F";
+  writer.Producer = "Del\x7F";
   maker_.BeginDoc();
   const std::string file = Finish();
-  for (const char* written :
-       {"|/Producer (Pelloran)|/Author (Caf\xE9 \\(Ltd\\))|", "|/Keywords <FEFF20AC0028>|"}) {
+  for (const char* written : {"|/Producer <FEFF00440065006C007F>|/Author (Caf\xE9 \\(Ltd\\)\x17)|",
+                              "|/Creator <FEFF00610018001F>|", "|/Keywords <FEFF20AC0028>|"}) {
     EXPECT_THAT(file, HasSubstr(written));
   }
 
   EXPECT_THAT(ReaderInformation(folder_.Path("out.pdf")),
               testing::IsSupersetOf({
                   "Title: Prices in \xE2\x82\xAC",
-                  "Author: Caf\xC3\xA9 (Ltd)",
+                  "Author: Caf\xC3\xA9 (Ltd)\x17",
                   "Subject: \xE2\x80\x9CQuoted\xE2\x80\x9D \\ 50\xC2\xA0%\xC2\x8D",
                   "Keywords: \xE2\x82\xAC(",
-                  "Creator: Pelloran",
-                  "Producer: Pelloran",
+                  "Creator: a\x18\x1F",
+                  "Producer: Del\x7F",
               }));
 }
 
