@@ -4,6 +4,7 @@
 #include "base/bytes.h"
 #include "base/path.h"
 #include "base/rounding.h"
+#include "base/system_case.h"
 
 namespace base {
 namespace {
@@ -14,6 +15,18 @@ TEST(Ascii, FoldsOnlyAsciiLetters) {
   EXPECT_EQ(FindIgnoreCase("abcABC", "Bc", 2), 4U);
   EXPECT_EQ(FindIgnoreCase("abc", "c", 9), std::string::npos);
   EXPECT_FALSE(EndsWithIgnoreCase("c", "abc"));
+}
+
+// Runs natively and under Wine, whose prefix has code page 1252 for its ANSI texts, like these.
+TEST(SystemCase, FoldsEveryLetterOfTheCodePageAndNothingElse) {
+  EXPECT_EQ(ToUpperAsSystem("caf\xE9"), ToUpperAsSystem("CAF\xC9"));  // "café" is "CAFÉ".
+  EXPECT_EQ(ToUpperAsSystem("az\xE0\xF6\xF8\xFE\xFF\x9A\x9C\x9E"),
+            "AZ\xC0\xD6\xD8\xDE\x9F\x8A\x8C\x8E");
+  // Digits, punctuation, the multiplication and division signs, the sharp s, the micro sign, the
+  // ordinal indicators, the euro sign and the no-break space.
+  const std::string others = "09 .-_~\\/:%{}\xD7\xF7\xDF\xB5\xAA\xBA\x80\xA0";
+  EXPECT_EQ(ToUpperAsSystem(others), others);
+  EXPECT_EQ(ToUpperAsSystem(""), "");
 }
 
 TEST(Ascii, CutsAndReplaces) {
