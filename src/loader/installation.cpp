@@ -89,11 +89,17 @@ std::vector<std::string> InstallFiles(Services& services, const std::string& arc
   return files;
 }
 
+bool IsTopFile(const Services& services, const std::string& file, std::string_view name) {
+  const std::string& folder = services.folders.gcDataDir;
+  return file.starts_with(folder) &&
+         base::ToUpperAsSystem(file.substr(folder.size())) == base::ToUpperAsSystem(name);
+}
+
 bool HoldsPackage(const Services& services, const Application& application,
                   const std::vector<std::string>& files) {
-  const std::string package = services.folders.gcDataDir + application.PackageName();
-  return std::ranges::any_of(
-      files, [&](const std::string& file) { return base::EqualsIgnoreCase(file, package); });
+  return std::ranges::any_of(files, [&](const std::string& file) {
+    return IsTopFile(services, file, application.PackageName());
+  });
 }
 
 void InstallPackage(Services& services, const std::string& package) {
