@@ -2,6 +2,7 @@
 
 #include "base/ascii.h"
 #include "base/bytes.h"
+#include "base/message_inserts.h"
 #include "base/path.h"
 #include "base/rounding.h"
 #include "base/system_case.h"
@@ -42,6 +43,20 @@ TEST(Ascii, ParsesOnlyWholeNumbersThatFit) {
   for (const char* text : {"", "1x", " 1", "99999999999999999999"}) {
     EXPECT_EQ(ParseInt(text), std::nullopt) << text;
   }
+}
+
+TEST(MessageInserts, AreFilledOnceWithTheSubject) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Bad EXE format for %1", "Bad EXE format for C:\\a.app"},
+      {"%1 is not a valid application", "C:\\a.app is not a valid application"},
+      {"%2!s! and %12 at 100%%", "C:\\a.app and C:\\a.app at 100%"},
+      {"%100 %0 %n 5% %!s! %1!unended", "C:\\a.app0 %0 %n 5% %!s! C:\\a.app!unended"},
+      {"%", "%"},
+  };
+  for (const auto& [message, filled] : cases) {
+    EXPECT_EQ(FillInserts(message, "C:\\a.app"), filled) << message;
+  }
+  EXPECT_EQ(FillInserts("%1 %1", "%1!s!"), "%1!s! %1!s!");  // The subject is taken as it is.
 }
 
 TEST(Rounding, GoesToEvenAndSaturates) {
