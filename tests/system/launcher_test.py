@@ -60,6 +60,9 @@ class StartTest(LauncherTest):
     def test_a_package_of_the_other_bitness_is_refused_by_name(self):
         other = 96 - wine.BITS
         package = wine.build(other) / "examples/1.0.0/LEAGUE.APP"
+        if not package.exists():
+            self.skipTest(f"it needs the {other}-bit package {package.relative_to(wine.ROOT)}, "
+                          f"which scripts/build win{other} makes")
         self.assertRegex(self.refusal(package.read_bytes()),
                          rf'"[^"]*LEAGUE\.APP" is a {other}-bit package, and this launcher is '
                          rf"{wine.BITS}-bit: it runs only {wine.BITS}-bit packages\.")
