@@ -3,18 +3,10 @@
 #include <vector>
 
 #include "base/ascii.h"
-#include "base/path.h"
 #include "loader/installation.h"
 #include "loader/version.h"
 
 namespace loader {
-namespace {
-
-bool IsNamed(std::string_view path, std::string_view name) {
-  return base::EqualsIgnoreCase(base::FileNameOf(path), name);
-}
-
-}  // namespace
 
 void FormInstaller::Install(const Application& application, const std::string& archive) {
   std::vector<std::string> files;
@@ -38,7 +30,8 @@ void FormInstaller::Install(const Application& application, const std::string& a
 }
 
 bool FormInstaller::IsNewerLauncher(const std::string& file) const {
-  return IsNamed(file, "LOADER.EXE") &&
+  // The launcher runs from the top of the data folder; one in a folder below is just a file.
+  return IsTopFile(services_, file, "LOADER.EXE") &&
          cVerComp(services_.programs.FileVersion(file), ">", services_.launcher.version);
 }
 

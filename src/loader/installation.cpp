@@ -8,6 +8,7 @@
 #include "base/ascii.h"
 #include "base/file_system.h"
 #include "base/path.h"
+#include "base/system_case.h"
 #include "base/whole_file.h"
 #include "loader/applications.h"
 #include "loader/file_swap.h"
@@ -23,8 +24,8 @@ bool IsProgramFile(std::string_view path) {
 }
 
 // The paths below `folder`, without it and each once. A file named twice, even if spelled
-// otherwise, is refused: where case is not told apart and either slash parts folders, the two are
-// one file, and which of them it ends up holding is chance.
+// otherwise, is refused: where case is not told apart (accented letters' too) and either slash
+// parts folders, the two are one file, and which of them it ends up holding is chance.
 std::vector<std::string> NamesWithin(const std::string& folder,
                                      const std::vector<std::string>& paths) {
   std::vector<std::string> names;
@@ -32,7 +33,7 @@ std::vector<std::string> NamesWithin(const std::string& folder,
   for (const std::string& path : paths) {
     if (!path.starts_with(folder)) throw std::runtime_error(path + " lies outside the update.");
     std::string name = path.substr(folder.size());
-    std::string key = base::ToUpper(base::ReplaceAll(name, "/", "\\"));
+    std::string key = base::ToUpperAsSystem(base::ReplaceAll(name, "/", "\\"));
     const bool is_folder = key.ends_with('\\');
     const auto [found, is_new] = seen.emplace(std::move(key), name);
     if (is_new) {
@@ -88,11 +89,17 @@ std::vector<std::string> InstallFiles(Services& services, const std::string& arc
   return files;
 }
 
+bool IsTopFile(const Services& services, const std::string& file, std::string_view name) {
+  const std::string& folder = services.folders.gcDataDir;
+  return file.starts_with(folder) &&
+         base::ToUpperAsSystem(file.substr(folder.size())) == base::ToUpperAsSystem(name);
+}
+
 bool HoldsPackage(const Services& services, const Application& application,
                   const std::vector<std::string>& files) {
-  const std::string package = services.folders.gcDataDir + application.PackageName();
-  return std::ranges::any_of(
-      files, [&](const std::string& file) { return base::EqualsIgnoreCase(file, package); });
+  return std::ranges::any_of(files, [&](const std::string& file) {
+    return IsTopFile(services, file, application.PackageName());
+  });
 }
 
 void InstallPackage(Services& services, const std::string& package) {

@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "loader/services.h"
@@ -22,8 +23,12 @@ bool IsTrusted(const Signature& launcher, const Signature& update);
 // file cannot be replaced; the installed files are then as they were.
 std::vector<std::string> InstallFiles(Services& services, const std::string& archive);
 
-// Whether the files that InstallFiles returned hold the application's package: a file of the
-// package's name at the top of the data folder. One of that name in a folder below is not it.
+// Whether `file`, a path that InstallFiles returned, is the one of this name at the top of the data
+// folder, in any case as the file system has it. One of that name in a folder below is another.
+bool IsTopFile(const Services& services, const std::string& file, std::string_view name);
+
+// Whether the files that InstallFiles returned hold the application's package at the top of the
+// data folder.
 bool HoldsPackage(const Services& services, const Application& application,
                   const std::vector<std::string>& files);
 

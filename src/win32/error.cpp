@@ -8,6 +8,10 @@ std::string ErrorText(DWORD code) {
   return base::SystemErrorText(code, GetModuleHandleA("wininet.dll"));
 }
 
+std::string ErrorTextAbout(DWORD code, std::string_view subject) {
+  return base::SystemErrorTextAbout(code, subject, GetModuleHandleA("wininet.dll"));
+}
+
 Error::Error(std::string_view action, DWORD code)
     : std::runtime_error(std::string(action) + ": " + ErrorText(code)), code_(code) {}
 

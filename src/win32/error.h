@@ -12,6 +12,9 @@ namespace win32 {
 // Windows' sentence for an error code, a WinINet code or an HRESULT.
 std::string ErrorText(DWORD code);
 
+// The same about a file or other thing, which takes the place of the sentence's inserts ("%1").
+std::string ErrorTextAbout(DWORD code, std::string_view subject);
+
 // what() is "<action>: <Windows' sentence>".
 class Error : public std::runtime_error {
  public:

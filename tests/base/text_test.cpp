@@ -2,8 +2,10 @@
 
 #include "base/ascii.h"
 #include "base/bytes.h"
+#include "base/message_inserts.h"
 #include "base/path.h"
 #include "base/rounding.h"
+#include "base/system_case.h"
 
 namespace base {
 namespace {
@@ -14,6 +16,18 @@ TEST(Ascii, FoldsOnlyAsciiLetters) {
   EXPECT_EQ(FindIgnoreCase("abcABC", "Bc", 2), 4U);
   EXPECT_EQ(FindIgnoreCase("abc", "c", 9), std::string::npos);
   EXPECT_FALSE(EndsWithIgnoreCase("c", "abc"));
+}
+
+// Runs natively and under Wine, whose prefix has code page 1252 for its ANSI texts, like these.
+TEST(SystemCase, FoldsEveryLetterOfTheCodePageAndNothingElse) {
+  EXPECT_EQ(ToUpperAsSystem("caf\xE9"), ToUpperAsSystem("CAF\xC9"));  // "café" is "CAFÉ".
+  EXPECT_EQ(ToUpperAsSystem("az\xE0\xF6\xF8\xFE\xFF\x9A\x9C\x9E"),
+            "AZ\xC0\xD6\xD8\xDE\x9F\x8A\x8C\x8E");
+  // Digits, punctuation, the multiplication and division signs, the sharp s, the micro sign, the
+  // ordinal indicators, the euro sign and the no-break space.
+  const std::string others = "09 .-_~\\/:%{}\xD7\xF7\xDF\xB5\xAA\xBA\x80\xA0";
+  EXPECT_EQ(ToUpperAsSystem(others), others);
+  EXPECT_EQ(ToUpperAsSystem(""), "");
 }
 
 TEST(Ascii, CutsAndReplaces) {
@@ -29,6 +43,20 @@ TEST(Ascii, ParsesOnlyWholeNumbersThatFit) {
   for (const char* text : {"", "1x", " 1", "99999999999999999999"}) {
     EXPECT_EQ(ParseInt(text), std::nullopt) << text;
   }
+}
+
+TEST(MessageInserts, AreFilledOnceWithTheSubject) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Bad EXE format for %1", "Bad EXE format for C:\\a.app"},
+      {"%1 is not a valid application", "C:\\a.app is not a valid application"},
+      {"%2!s! and %12 at 100%%", "C:\\a.app and C:\\a.app at 100%"},
+      {"%100 %0 %n 5% %!s! %1!unended", "C:\\a.app0 %0 %n 5% %!s! C:\\a.app!unended"},
+      {"%", "%"},
+  };
+  for (const auto& [message, filled] : cases) {
+    EXPECT_EQ(FillInserts(message, "C:\\a.app"), filled) << message;
+  }
+  EXPECT_EQ(FillInserts("%1 %1", "%1!s!"), "%1!s! %1!s!");  // The subject is taken as it is.
 }
 
 TEST(Rounding, GoesToEvenAndSaturates) {

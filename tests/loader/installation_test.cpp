@@ -92,6 +92,7 @@ TEST_F(Installation, ARefusedUpdateChangesNothing) {
       {{{"a.app", broken}}, "The update holds a.app twice."},
       {{{"Sub/b.frx", ""}, {"sub/B.frx", ""}}, "both Sub\\b.frx and sub\\B.frx, which"},
       {{{"sub/b.frx", ""}, {"sub\\b.frx", ""}}, "The update holds sub\\b.frx twice."},
+      {{{"caf\xE9.frx", ""}, {"CAF\xC9.frx", ""}}, "both caf\xE9.frx and CAF\xC9.frx, which"},
   };
   for (const auto& [added, reason] : cases) {
     brixzip::NamedContents files = {{"a.app", ours}};

@@ -135,9 +135,15 @@ TEST_F(UpdateForm, OneFailedUpdateDoesNotStopTheOthers) {
 
 TEST_F(UpdateForm, HandsOverOnlyToANewerLauncherThatStarts) {
   AddApplication("A", "AUTO");
-  Publish("A", {{"Loader.exe", "<launcher>1.27.0.9</launcher>"}});
-  EXPECT_FALSE(Checked().GetUpdates());
-  EXPECT_THAT(programs.calls, IsEmpty());
+  // Neither an older launcher nor a newer one in a folder below the data folder takes over.
+  const std::vector<std::pair<std::string, std::string>> kept = {
+      {"Loader.exe", "<launcher>1.27.0.9</launcher>"},
+      {"old/LOADER.EXE", "<launcher>1.100.0.0</launcher>"}};
+  for (const auto& [path, launcher] : kept) {
+    Publish("A", {{path, launcher}});
+    EXPECT_FALSE(Checked().GetUpdates()) << path;
+    EXPECT_THAT(programs.calls, IsEmpty()) << path;
+  }
 
   user.boxes.clear();
   Publish("A", {{"Loader.exe", "<launcher>1.100.0.0</launcher>"}});

@@ -2,7 +2,6 @@
 
 import base64
 import hashlib
-import shutil
 import ssl
 import struct
 import threading
@@ -47,16 +46,34 @@ class StartTest(LauncherTest):
         (self.home / "LEAGUE.KEY").unlink()
         self.assertEqual(self.launch().wait(PATIENCE), 0)
 
-    def test_a_package_of_the_other_bitness_is_refused_by_name(self):
-        other = 96 - wine.BITS
-        shutil.copy(wine.build(other) / "examples/1.0.0/LEAGUE.APP", self.home)
-        (self.home / "LEAGUE.KEY").unlink()  # No update check: just the package.
+    def refusal(self, package):
+        """Starts League with this as its package, which the launcher must refuse. Returns what the
+        error box says, once Abort has ended the launcher."""
+        (self.home / "LEAGUE.APP").write_bytes(package)
+        (self.home / "LEAGUE.KEY").unlink(missing_ok=True)  # No update check: just the package.
         process = self.launch()
-        self.assertRegex(desktop.answer(ERROR_BOX, "Abort"),
-                         rf'"[^"]*LEAGUE\.APP" is a {other}-bit package, and this launcher is '
-                         rf"{wine.BITS}-bit: it runs only {wine.BITS}-bit packages\.")
+        text = desktop.answer(ERROR_BOX, "Abort")
         self.assertIsNotNone(process.wait(PATIENCE))
         self.assertFalse(desktop.find_window("League"))
+        return text
+
+    def test_a_package_of_the_other_bitness_is_refused_by_name(self):
+        other = 96 - wine.BITS
+        package = wine.build(other) / "examples/1.0.0/LEAGUE.APP"
+        if not package.exists():
+            self.skipTest(f"it needs the {other}-bit package {package.relative_to(wine.ROOT)}, "
+                          f"which scripts/build win{other} makes")
+        self.assertRegex(self.refusal(package.read_bytes()),
+                         rf'"[^"]*LEAGUE\.APP" is a {other}-bit package, and this launcher is '
+                         rf"{wine.BITS}-bit: it runs only {wine.BITS}-bit packages\.")
+
+    def test_a_package_that_is_no_program_is_refused_by_name(self):
+        for name, package in [("text", b"This is no program.\r\n"), ("empty", b"")]:
+            with self.subTest(name):
+                text = self.refusal(package)
+                # The system's sentence names the file too, in place of its insert.
+                self.assertRegex(text, r'"[^"]*\\LEAGUE\.APP" cannot be loaded: [^\r]*\\LEAGUE\.APP\r')
+                self.assertNotIn("%", text)
 
     def test_the_error_box_retries_ignores_and_aborts(self):
         process = self.launch_script("=missing", "=1 / 0", "=1 / 0", "='not reached'")

@@ -1,12 +1,11 @@
 #include "loader/win/wininet_client.h"
 
 #include <chrono>
-#include <future>
-#include <thread>
 
 #include "loader/update_server.h"
 #include "win32/error.h"
 #include "win32/http.h"
+#include "win32/time_limit.h"
 
 namespace loader {
 namespace {
@@ -37,13 +36,9 @@ class WinInetResponse final : public Response {
 // WinINet's time-outs start afresh with every byte, so a server that trickles its headers could
 // hold the launcher for ever. The wait is therefore left to a thread that can be abandoned.
 void SendInTime(const Request& request) {
-  std::packaged_task<void()> send([request] { request->Send(); });
-  std::future<void> sent = send.get_future();
-  std::thread(std::move(send)).detach();
-  if (sent.wait_for(kTimeForHeaders) == std::future_status::timeout) {
+  if (!win32::RunWithin([request] { request->Send(); }, kTimeForHeaders)) {
     throw win32::Error("Cannot send the request", ERROR_INTERNET_TIMEOUT);
   }
-  sent.get();
 }
 
 // `failure` is the status text up to the system's error code.

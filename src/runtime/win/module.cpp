@@ -43,7 +43,7 @@ std::string WhyNotLoaded(const std::string& path, const std::string& full_path, 
            "-bit package, and this launcher is " + own + "-bit: it runs only " + own +
            "-bit packages.";
   }
-  return "\"" + path + "\" cannot be loaded: " + win32::ErrorText(error);
+  return "\"" + path + "\" cannot be loaded: " + win32::ErrorTextAbout(error, path);
 }
 
 }  // namespace
