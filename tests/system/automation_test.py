@@ -406,5 +406,6 @@ class Examples(AutomationTest):
 
         self.cscript(examples / "preview.vbs")
         desktop.wait_for_window(PREVIEWER, active=False)
-        self.assertIn("1 page(s)", desktop.answer("Stock report"))
+        # The script's box comes up as the previewer takes the foreground, and may come second.
+        self.assertIn("1 page(s)", desktop.answer("Stock report", active=False))
         wait_equal(servers, [])

@@ -1,7 +1,6 @@
 """The desktop as a user has it: what the windows show, and real key presses and mouse moves."""
 
 import atexit
-import functools
 import io
 import json
 import re
@@ -59,12 +58,17 @@ class Window:
         click(*self.center)
 
 
-@functools.cache
+_probes = []
+
+
 def _probe():
-    probe = wine.start(wine.BUILD / "tests/system/window_probe.exe", stdin=subprocess.PIPE,
-                       stdout=subprocess.PIPE, encoding="latin-1")
-    atexit.register(probe.communicate)
-    return probe
+    """The window probe, started again when a restart of Wine has ended the one before."""
+    if not _probes or _probes[-1].poll() is not None:
+        probe = wine.start(wine.BUILD / "tests/system/window_probe.exe", stdin=subprocess.PIPE,
+                           stdout=subprocess.PIPE, encoding="latin-1")
+        atexit.register(probe.communicate)
+        _probes.append(probe)
+    return _probes[-1]
 
 
 def windows():
@@ -95,9 +99,11 @@ def wait_until_gone(window):
     wait_until(lambda: not window.now(), lambda: f"{window.text!r} to go from\n{describe()}")
 
 
-def answer(title, button="OK"):
-    """Waits for a message box, clicks one of its buttons and returns its text."""
-    box = wait_for_window(title)
+def answer(title, button="OK", active=True):
+    """Waits for a message box, clicks one of its buttons and returns its text. A box that another
+    program shows just after one of ours took the foreground may stay without the keyboard: Wine
+    learns of the foreground from the window manager, later; the click is answered all the same."""
+    box = wait_for_window(title, active)
     box.child(button).click()
     wait_until_gone(box)
     return "".join(child.text for child in box.children if child.kind == "Static")
