@@ -1,5 +1,6 @@
 #include "win32/error.h"
 
+#include "base/message_inserts.h"
 #include "base/win/system_text.h"
 
 namespace win32 {
@@ -9,7 +10,7 @@ std::string ErrorText(DWORD code) {
 }
 
 std::string ErrorTextAbout(DWORD code, std::string_view subject) {
-  return base::SystemErrorTextAbout(code, subject, GetModuleHandleA("wininet.dll"));
+  return base::FillInserts(ErrorText(code), subject);
 }
 
 Error::Error(std::string_view action, DWORD code)

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "base/ascii.h"
-#include "base/message_inserts.h"
 
 namespace base {
 
@@ -16,10 +15,6 @@ std::string SystemErrorText(unsigned long code, void* module) {
   const DWORD length = FormatMessageA(flags, module, code, 0, text.data(), text.size(), nullptr);
   if (length == 0) return "System error " + std::to_string(code);
   return std::string(TrimRight({text.data(), length}, " .\r\n"));
-}
-
-std::string SystemErrorTextAbout(unsigned long code, std::string_view subject, void* module) {
-  return FillInserts(SystemErrorText(code, module), subject);
 }
 
 }  // namespace base

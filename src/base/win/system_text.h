@@ -2,17 +2,12 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace base {
 
 // Windows' own sentence for an error code or HRESULT, without its final period. `module` is a
 // library with messages of its own, such as WinINet. Inserts such as "%1" stay as they are.
 std::string SystemErrorText(unsigned long code, void* module = nullptr);
-
-// The same with its inserts filled by `subject`, the file or other thing that the error is about.
-std::string SystemErrorTextAbout(unsigned long code, std::string_view subject,
-                                 void* module = nullptr);
 
 // For the functions that fill a buffer and return the length written or, when the buffer is too
 // small, a number that is at least its size. `fill` takes the buffer and its size.
